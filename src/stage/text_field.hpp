@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/input.hpp"
+#include "stage/group.hpp"
+
+namespace slots::stage {
+
+enum class InputPhase { began, editing, submitted, ended };
+
+/// One line of text input, centred on its position. A tap gives it the keyboard.
+class TextField : public Group {
+public:
+    TextField(Stage& stage, Size size);
+
+    std::function<void(InputPhase)> onInput;
+
+    const std::string& text() const { return label_->text(); }
+    void setText(std::string text);
+
+    void dropListeners() override;
+
+protected:
+    bool isAnchored() const override { return true; }
+
+private:
+    friend class Stage;
+
+    void setFocused(bool focused);
+    void handle(const platform::KeyInput& key);
+    void report(InputPhase phase) const;
+
+    RectPtr plate_;
+    TextPtr label_;
+    RectPtr caret_;
+};
+
+}  // namespace slots::stage
