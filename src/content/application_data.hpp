@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "base/credits.hpp"
+#include "rules/levels.hpp"
+#include "rules/matrix.hpp"
+#include "rules/pay_line.hpp"
+#include "rules/status.hpp"
+
+namespace slots {
+
+struct Edition;
+
+/// The economy of one edition, read-only once loaded. What an edition has no use for stays 0 or empty.
+struct ApplicationData : LevelTables {
+    StatusThresholds statusPointsNeededForStatus{};
+    PerStatus<int> statusPointsAwardedForNewMachineForStatus;
+    /// Line n is at index n - 1.
+    std::vector<PayLine> lines;
+    Matrix luckySpinMatrix;
+
+    struct FreeSpins {
+        int three = 0;
+        int four = 0;
+        int five = 0;
+    } amountOfFreeSpinsForScatterSymbols;
+
+    Credits bonusForRateApp;
+    Credits bonusForFriendInvite;
+    struct Facebook {
+        Credits bonusForFriendInstall;
+    } facebook;
+    struct TimeBonus {
+        int everyXSeconds = 0;
+    } timeBonus;
+};
+
+/// Reads `dataFolder`/editions/application_data/<prefix>.json and appends the generated levels. Throws a
+/// `DataError`.
+ApplicationData loadApplicationData(const std::filesystem::path& dataFolder, const Edition& edition);
+
+}  // namespace slots
