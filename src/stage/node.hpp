@@ -29,7 +29,8 @@ public:
     double anchorX = 0.5;  ///< 0 is the left edge, 1 the right
     double anchorY = 0.5;
     bool isVisible = true;
-    std::string name;  ///< lets `Group::find`, and so tests and tour scripts, find the node
+    bool isTouchable = true;  ///< false lets touches pass the node and all below it
+    std::string name;         ///< lets `Group::find`, and so tests and tour scripts, find the node
 
     Point position() const { return {x, y}; }
     void setPosition(Point to) { x = to.x, y = to.y; }

@@ -29,7 +29,8 @@ public:
 
 /// A scene is created once and then entered and exited any number of times, keeping its state in between.
 /// The parameters belong to one entry: copy what must last. An overlay is a scene that is created for each
-/// showing; it is entered when its show effect ends, and exited and destroyed when its hide effect ends.
+/// showing; it is entered when its show effect ends, and exited and destroyed when its hide effect ends. One
+/// that is hidden or replaced before it was entered is destroyed without an exit.
 template <class Params = NoParams>
 class Scene : public SceneBase {
 public:

@@ -80,16 +80,18 @@ private:
 
     /// Carries out the waiting requests. The stage calls it between callbacks.
     void settle();
-    void request(Callback step);
-    void requestRemoval(Callback mark);
+    /// Exits and destroys everything and forgets the waiting requests.
+    void close();
 
     void changeScene(const Destination& destination, Transition transition);
-    void playSceneEffect(Transition transition, GroupPtr oldView, Callback onDone);
+    Task playSceneEffect(Transition transition);
+    void swapViews();
     void openOverlay(const Destination& destination, OverlayOptions options);
     void startHidingOverlay(Transition transition);
     void closeOverlay();
 
     std::unique_ptr<Entry> make(const std::string& name, Group& layer);
+    void enterAfter(const Handle& effect, Entry& entry, std::any params);
     void exit(Entry& entry);
     void destroy(std::unique_ptr<Entry> entry);
     void destroyMarked();
@@ -110,6 +112,7 @@ private:
     GroupPtr leavingView_;
     bool overlayHiding_ = false;
     bool settling_ = false;
+    bool hasMarked_ = false;
 };
 
 }  // namespace slots::stage

@@ -20,6 +20,7 @@ public:
     const std::string& text() const { return label_->text(); }
     void setText(std::string text);
 
+    std::optional<Box> localBounds() const override { return plate_->localBounds(); }
     void dropListeners() override;
 
 protected:

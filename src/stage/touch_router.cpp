@@ -1,0 +1,83 @@
+#include "stage/touch_router.hpp"
+
+#include <ranges>
+
+#include "stage/group.hpp"
+#include "stage/stage.hpp"
+
+namespace slots::stage {
+
+void TouchEvent::takeFocus() const {
+    router->setFocus(id, target);
+}
+
+void TouchEvent::giveFocus(Node& node) const {
+    router->setFocus(id, &node);
+}
+
+void TouchEvent::releaseFocus() const {
+    router->setFocus(id, nullptr);
+}
+
+void TouchRouter::route(int id, TouchPhase phase, Point position) {
+    if (phase == TouchPhase::began) {
+        route(id, TouchPhase::cancelled, position);  // in case the device lost the end of its last touch
+        fingers_[id] = {.start = position};
+    }
+    const auto found = fingers_.find(id);
+    if (found == fingers_.end()) return;
+    found->second.position = position;
+    const Finger finger = found->second;
+    const TouchEvent event{id, phase, position, finger.start, stage_.now(), nullptr, this};
+    if (event.isOver()) fingers_.erase(found);
+
+    stage_.guarded("a touch listener", [&] {
+        if (finger.focus) {
+            if (const NodePtr node = finger.focus->lock()) deliver(*node, event);
+            return;
+        }
+        // Collected first, since listeners change the tree.
+        std::vector<NodePtr> listeners;
+        collectListeners(stage_.root(), {}, position, listeners);
+        for (const NodePtr& node : listeners) {
+            if (deliver(*node, event)) return;
+        }
+    });
+}
+
+void TouchRouter::cancelAll() {
+    while (!fingers_.empty())
+        route(fingers_.begin()->first, TouchPhase::cancelled, fingers_.begin()->second.position);
+}
+
+void TouchRouter::setFocus(int id, Node* node) {
+    const auto found = fingers_.find(id);
+    if (found == fingers_.end()) return;
+    found->second.focus = node ? std::optional(node->weak_from_this()) : std::nullopt;
+}
+
+bool TouchRouter::collectListeners(Node& node, const Transform& outer, Point position,
+                                   std::vector<NodePtr>& found) {
+    if (!node.isVisible || !node.isTouchable || node.alpha <= 0) return false;
+    const Transform transform = outer * node.localTransform();
+    if (transform.determinant() == 0) return false;
+
+    bool hit = false;
+    if (const Group* group = node.asGroup()) {
+        for (const NodePtr& child : std::views::reverse(group->children())) {
+            hit |= collectListeners(*child, transform, position, found);
+        }
+    } else if (const Box box = node.localBounds().value_or(Box{}); box.width() > 0 && box.height() > 0) {
+        hit = box.contains(transform.unmap(position));
+    }
+    if (hit && node.touchListener_) found.push_back(node.shared_from_this());
+    return hit;
+}
+
+bool TouchRouter::deliver(Node& node, TouchEvent event) {
+    const auto listener = node.touchListener_;
+    event.target = &node;
+    return listener && (*listener)(event);
+}
+
+}  // namespace slots::stage
