@@ -9,7 +9,8 @@ namespace {
 DecorationLayer readLayer(const JsonReader& owner) {
     using enum DecorationLayer;
     return readChoice<DecorationLayer>(
-        owner, "layer", {{"top", Top}, {"beneathJackpot", BeneathJackpot}, {"beneathBetButton", BeneathBetButton}});
+        owner, "layer",
+        {{"top", Top}, {"beneathJackpot", BeneathJackpot}, {"beneathBetButton", BeneathBetButton}});
 }
 
 ClassicDecoration readDecoration(const JsonReader& entry) {
@@ -17,13 +18,14 @@ ClassicDecoration readDecoration(const JsonReader& entry) {
     entry.allowOnly({"sequences", "delay", "choice", "layer", "scale"});
     const auto [shortest, longest] = readPair<std::pair<double, double>>(entry["delay"]);
     if (shortest < 0 || longest < shortest) entry["delay"].fail("is no range of times");
-    ClassicDecoration decoration{.sequences = readSequences(entry["sequences"], "machine"),
-                                 .delayMin = Millis(shortest),
-                                 .delayMax = Millis(longest),
-                                 .choice = readChoice<ClassicDecoration::Choice>(
-                                     entry, "choice", {{"replay", Replay}, {"alternate", Alternate}, {"random", Random}}),
-                                 .layer = readLayer(entry),
-                                 .scale = entry.get("scale", 1.0)};
+    ClassicDecoration decoration{
+        .sequences = readSequences(entry["sequences"], "machine"),
+        .delayMin = Millis(shortest),
+        .delayMax = Millis(longest),
+        .choice = readChoice<ClassicDecoration::Choice>(
+            entry, "choice", {{"replay", Replay}, {"alternate", Alternate}, {"random", Random}}),
+        .layer = readLayer(entry),
+        .scale = entry.get("scale", 1.0)};
     if (decoration.sequences.size() != (decoration.choice == Replay ? 1U : 2U)) {
         entry["sequences"].fail("must be one to replay, or two to choose from");
     }
@@ -49,7 +51,8 @@ ClassicPresentation readClassicPresentation(const JsonReader& classic, const std
     ClassicPresentation result;
     result.bonusGameScene = classic.get<std::string>("bonusGameScene");
     result.symbolAnimation = readChoice<Animation>(
-        classic, "symbolAnimation", {{"standard", Animation::Standard}, {"shakingScatters", Animation::ShakingScatters}});
+        classic, "symbolAnimation",
+        {{"standard", Animation::Standard}, {"shakingScatters", Animation::ShakingScatters}});
     result.paytable = readChoice<Paytable>(classic, "paytable",
                                            {{"standard", Paytable::Standard},
                                             {"penalties", Paytable::Penalties},
@@ -60,8 +63,8 @@ ClassicPresentation readClassicPresentation(const JsonReader& classic, const std
         for (const JsonReader& entry : list->items()) result.decorations.push_back(readDecoration(entry));
     }
     if (const auto image = classic.find("topBetImage")) result.topBetImage = readTopBetImage(*image);
-    result.extra = readChoice<Extra>(classic, "extra",
-                                     {{"none", Extra::None}, {"bee", Extra::Bee}, {"garageKeys", Extra::GarageKeys}});
+    result.extra = readChoice<Extra>(
+        classic, "extra", {{"none", Extra::None}, {"bee", Extra::Bee}, {"garageKeys", Extra::GarageKeys}});
     result.logName = classic.get("logName", logName);
     result.logsEnterAndExit = classic.get("logsEnterAndExit", false);
     return result;

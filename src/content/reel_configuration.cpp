@@ -36,7 +36,8 @@ int countSymbols(const JsonReader& source, const std::vector<SymbolSequence>& se
 }  // namespace
 
 const SymbolSequence& ReelConfiguration::sequence(int symbol) const {
-    if (symbol < 1 || symbol > symbolCount) throw std::out_of_range("No sequence for symbol " + symbolName(symbol));
+    if (symbol < 1 || symbol > symbolCount)
+        throw std::out_of_range("No sequence for symbol " + symbolName(symbol));
     return tileSequenceData[static_cast<std::size_t>(symbol - 1)];
 }
 
@@ -73,8 +74,8 @@ std::vector<int> readSymbols(const JsonReader& list, const ReelConfiguration& re
 }
 
 ReelConfiguration readReelConfiguration(const JsonReader& reels) {
-    reels.allowOnly({"sequences", "wildSymbol", "maximumSymbols", "maximumSymbolsToDisplay", "testTime", "xMargin",
-                     "xPosition", "symbolsToBeAlwaysAnimated", "forceStandardAnimationOnSymbols"});
+    reels.allowOnly({"sequences", "wildSymbol", "maximumSymbols", "maximumSymbolsToDisplay", "testTime",
+                     "xMargin", "xPosition", "symbolsToBeAlwaysAnimated", "forceStandardAnimationOnSymbols"});
     ReelConfiguration result;
     result.tileSequenceData = readSequences(reels["sequences"], "symbols");
     result.symbolCount = countSymbols(reels["sequences"], result.tileSequenceData);

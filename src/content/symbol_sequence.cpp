@@ -1,11 +1,11 @@
 #include "content/symbol_sequence.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "platform/json_reader.hpp"
 
@@ -72,7 +72,8 @@ private:
         const int step = first <= last ? 1 : -1;
         Frames frames;
         for (int frame = first; frame != last + step; frame += step) {
-            frames.push_back(frame == 1 && digits == 1 ? stem_ : fmt::format("{}_{:0{}}", stem_, frame, digits));
+            frames.push_back(frame == 1 && digits == 1 ? stem_
+                                                       : fmt::format("{}_{:0{}}", stem_, frame, digits));
         }
         return frames;
     }
@@ -87,7 +88,8 @@ private:
     std::string stem_;
 };
 
-SymbolSequence readSequence(const JsonReader& entry, std::string name, std::string stem, const std::string& sheet) {
+SymbolSequence readSequence(const JsonReader& entry, std::string name, std::string stem,
+                            const std::string& sheet) {
     using enum SymbolSequence::Direction;
     entry.allowOnly({"frames", "stem", "sheet", "time", "loopCount", "bounce"});
     SymbolSequence sequence{.name = std::move(name),
@@ -102,12 +104,15 @@ SymbolSequence readSequence(const JsonReader& entry, std::string name, std::stri
 
 }  // namespace
 
-std::string symbolName(int symbol) { return fmt::format("{:02}", symbol); }
+std::string symbolName(int symbol) {
+    return fmt::format("{:02}", symbol);
+}
 
 std::vector<SymbolSequence> readSequences(const JsonReader& sequences, const std::string& sheet) {
     std::vector<SymbolSequence> result;
     const auto add = [&](const JsonReader& entry, const std::string& name, const std::string& stem) {
-        if (std::ranges::count(result, name, &SymbolSequence::name) > 0) entry.fail("repeats the name " + name);
+        if (std::ranges::count(result, name, &SymbolSequence::name) > 0)
+            entry.fail("repeats the name " + name);
         result.push_back(readSequence(entry, name, stem, sheet));
     };
     for (const JsonReader& entry : sequences.members()) {
@@ -119,7 +124,8 @@ std::vector<SymbolSequence> readSequences(const JsonReader& sequences, const std
         }
         const std::string symbols = key.substr(0, key.find('_'));
         const std::size_t dash = symbols.find('-');
-        const std::optional<int> last = toNumber(dash == std::string::npos ? symbols : symbols.substr(dash + 1));
+        const std::optional<int> last =
+            toNumber(dash == std::string::npos ? symbols : symbols.substr(dash + 1));
         if (!last || *last < *first) entry.fail("is no range of symbols");
         for (int symbol = *first; symbol <= *last; ++symbol) {
             add(entry, symbolName(symbol) + key.substr(symbols.size()), symbolName(symbol));

@@ -8,14 +8,23 @@ namespace {
 
 VideoDecor readDecor(const JsonReader& name) {
     using enum VideoDecor;
-    return readChoice<VideoDecor>(name, {{"poles", Poles}, {"lowPoles", LowPoles}, {"dividers", Dividers},
-                                         {"corners", Corners}, {"candles", Candles}, {"eyeFlags", EyeFlags},
-                                         {"crows", Crows}, {"moon", Moon}, {"torches", Torches}, {"lilies", Lilies}});
+    return readChoice<VideoDecor>(name, {{"poles", Poles},
+                                         {"lowPoles", LowPoles},
+                                         {"dividers", Dividers},
+                                         {"corners", Corners},
+                                         {"candles", Candles},
+                                         {"eyeFlags", EyeFlags},
+                                         {"crows", Crows},
+                                         {"moon", Moon},
+                                         {"torches", Torches},
+                                         {"lilies", Lilies}});
 }
 
-ScatterPresentation readScatter(const JsonReader& scatter, const ReelConfiguration& reels, const std::string& logName) {
+ScatterPresentation readScatter(const JsonReader& scatter, const ReelConfiguration& reels,
+                                const std::string& logName) {
     using enum ScatterPresentation::Highlight;
-    scatter.allowOnly({"symbols", "freeSpinsTriggerCount", "tease", "highlight", "overlayShowTime", "logsExit", "stepInfix"});
+    scatter.allowOnly({"symbols", "freeSpinsTriggerCount", "tease", "highlight", "overlayShowTime",
+                       "logsExit", "stepInfix", "stagePrefix"});
     ScatterPresentation result;
     result.symbols = readSymbols(scatter["symbols"], reels);
     if (result.symbols.empty()) scatter["symbols"].fail("is empty");
@@ -24,10 +33,12 @@ ScatterPresentation readScatter(const JsonReader& scatter, const ReelConfigurati
     if (const auto tease = scatter.find("tease")) {
         result.tease = {Millis(tease->get<int>("delay")), Millis(tease->get<int>("testDelay"))};
     }
-    result.highlight = readChoice<ScatterPresentation::Highlight>(scatter, "highlight", {{"play", Play}, {"pulse", Pulse}});
+    result.highlight =
+        readChoice<ScatterPresentation::Highlight>(scatter, "highlight", {{"play", Play}, {"pulse", Pulse}});
     if (const auto time = scatter.optional<int>("overlayShowTime")) result.overlayShowTime = Millis(*time);
     result.logsExit = scatter.get("logsExit", false);
     result.stepPrefix = logName + scatter.get<std::string>("stepInfix", "_CUSTOMUI_");
+    result.stagePrefix = scatter.get("stagePrefix", logName);
     return result;
 }
 
@@ -36,7 +47,8 @@ VideoSymbolAnimation readSymbolAnimation(const JsonReader& animation, const Reel
     animation.allowOnly({"style", "resetsWild", "honoursDontAnimate", "logsCleanup"});
     const VideoSymbolAnimation result{
         .style = readChoice<VideoSymbolAnimation::Style>(
-            animation, "style", {{"standard", Standard}, {"cardTurn", CardTurn}, {"dragon", Dragon}, {"boats", Boats}}),
+            animation, "style",
+            {{"standard", Standard}, {"cardTurn", CardTurn}, {"dragon", Dragon}, {"boats", Boats}}),
         .resetsWild = animation.get("resetsWild", false),
         .honoursDontAnimate = animation.get("honoursDontAnimate", false),
         .logsCleanup = animation.get("logsCleanup", false)};
@@ -51,7 +63,8 @@ FreeSpinsEndLayout readFreeSpinsEnd(const JsonReader& layout) {
                               .shareBtn = readPair<Point>(layout["shareBtn"]),
                               .facebookIcon = readPair<Point>(layout["facebookIcon"])};
     if (const auto size = layout.find("tableSize")) result.tableSize = readPair<Size>(*size);
-    for (const char* prefix : {"tarvik", "ombrel"}) result.label[prefix] = readPair<Point>(layout["label"][prefix]);
+    for (const char* prefix : {"tarvik", "ombrel"})
+        result.label[prefix] = readPair<Point>(layout["label"][prefix]);
     return result;
 }
 
@@ -63,12 +76,14 @@ VideoPresentation readVideoPresentation(const JsonReader& video, const ReelConfi
     video.allowOnly({"feature", "scatter", "decor", "symbolAnimation", "freeSpinsEnd"});
     VideoPresentation result;
     result.feature = readChoice<FeatureFamily>(
-        video, "feature", {{"none", None}, {"book", Book}, {"dragon", Dragon}, {"multiplier", Multiplier}, {"boats", Boats}});
+        video, "feature",
+        {{"none", None}, {"book", Book}, {"dragon", Dragon}, {"multiplier", Multiplier}, {"boats", Boats}});
     if (const auto scatter = video.find("scatter")) result.scatter = readScatter(*scatter, reels, logName);
     if (const auto decor = video.find("decor")) {
         for (const JsonReader& name : decor->items()) result.decor.push_back(readDecor(name));
     }
-    if (const auto animation = video.find("symbolAnimation")) result.symbolAnimation = readSymbolAnimation(*animation, reels);
+    if (const auto animation = video.find("symbolAnimation"))
+        result.symbolAnimation = readSymbolAnimation(*animation, reels);
     if (const auto layout = video.find("freeSpinsEnd")) result.freeSpinsEnd = readFreeSpinsEnd(*layout);
     return result;
 }

@@ -46,6 +46,8 @@ struct ScatterPresentation {
     bool logsExit = false;
     /// Begins every app-flow step: "ASIA_CUSTOMUI_".
     std::string stepPrefix;
+    /// Begins the names of the stages: "ASIA".
+    std::string stagePrefix;
 };
 
 /// How the symbols of a winning line come alive.
