@@ -23,4 +23,9 @@ void Dialogs::answer(const std::string& button) {
     ++answered_;
 }
 
+void Dialogs::dismissAll() {
+    answered_ += waiting_.size();
+    waiting_.clear();
+}
+
 }  // namespace slots::platform

@@ -34,6 +34,8 @@ public:
     std::size_t answered() const { return answered_; }
     /// Closes the current alert. Throws when it has no such button.
     void answer(const std::string& button);
+    /// Closes every alert unanswered, as the end of the app does.
+    void dismissAll();
 
 private:
     struct Waiting {
