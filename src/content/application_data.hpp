@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/credits.hpp"
+#include "rules/bonus/bonus_game_configuration.hpp"
+#include "rules/classic/free_spin_awards.hpp"
 #include "rules/levels.hpp"
 #include "rules/matrix.hpp"
 #include "rules/pay_line.hpp"
@@ -20,12 +22,8 @@ struct ApplicationData : LevelTables {
     /// Line n is at index n - 1.
     std::vector<PayLine> lines;
     Matrix luckySpinMatrix;
-
-    struct FreeSpins {
-        int three = 0;
-        int four = 0;
-        int five = 0;
-    } amountOfFreeSpinsForScatterSymbols;
+    classic::FreeSpinAwards amountOfFreeSpinsForScatterSymbols;
+    BonusGameConfiguration bonusGameConfiguration;
 
     Credits bonusForRateApp;
     Credits bonusForFriendInvite;
