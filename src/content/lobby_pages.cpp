@@ -47,7 +47,7 @@ constexpr std::pair<std::string_view, Point LobbyLayout::*> LAYOUT_POINTS[] = {
 
 Point readPlace(const JsonReader& fractions) {
     const auto [x, y] = readPair<Point>(fractions);
-    return {x * CW, y * CH};
+    return onScreen(x, y);
 }
 
 LobbyLayout readLayout(const JsonReader& points) {
