@@ -13,7 +13,7 @@ using testing::ElementsAre;
 
 class LobbyPagesTest : public testing::Test {
 protected:
-    const MachineCatalogue machines{defaultResourceFolder() / "data"};
+    const MachineCatalogue machines{platform::defaultResourceFolder() / "data"};
 
     LobbyPages lobby(const std::string& prefix) const { return {machines, prefix, prefix}; }
 };

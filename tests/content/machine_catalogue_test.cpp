@@ -16,7 +16,7 @@ using testing::ThrowsMessage;
 
 class MachineCatalogueTest : public testing::Test {
 protected:
-    const MachineCatalogue machines{defaultResourceFolder() / "data"};
+    const MachineCatalogue machines{platform::defaultResourceFolder() / "data"};
 
     const SymbolSequence& sequence(std::string_view id, std::string_view name) const {
         const SymbolSequence* found = machines.get(id).reels.findSequence(name);
