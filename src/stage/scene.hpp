@@ -23,8 +23,8 @@ public:
     virtual void create(const std::any& params) = 0;
     virtual void willEnter(const std::any& params) = 0;
     virtual void enter(const std::any& params) = 0;
-    virtual void exitScene() {}
-    virtual void destroyScene() {}
+    virtual void exit() = 0;
+    virtual void destroy() = 0;
 };
 
 /// A scene is created once and then entered and exited any number of times, keeping its state in between.
@@ -42,11 +42,14 @@ protected:
     virtual void willEnterScene(const Params& /*params*/) {}
     /// After the effect.
     virtual void enterScene(const Params& /*params*/) {}
+    virtual void exitScene() {}
+    virtual void destroyScene() {}
 
-private:
-    void create(const std::any& params) final { createScene(std::any_cast<const Params&>(params)); }
-    void willEnter(const std::any& params) final { willEnterScene(std::any_cast<const Params&>(params)); }
-    void enter(const std::any& params) final { enterScene(std::any_cast<const Params&>(params)); }
+    void create(const std::any& params) override { createScene(std::any_cast<const Params&>(params)); }
+    void willEnter(const std::any& params) override { willEnterScene(std::any_cast<const Params&>(params)); }
+    void enter(const std::any& params) override { enterScene(std::any_cast<const Params&>(params)); }
+    void exit() override { exitScene(); }
+    void destroy() override { destroyScene(); }
 };
 
 }  // namespace slots::stage

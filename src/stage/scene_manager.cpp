@@ -269,13 +269,13 @@ void SceneManager::enterAfter(const Handle& effect, Entry& entry, std::any param
 }
 
 void SceneManager::exit(Entry& entry) {
-    if (std::exchange(entry.entered, false)) stage_.guarded("exitScene", [&] { entry.scene->exitScene(); });
+    if (std::exchange(entry.entered, false)) stage_.guarded("exitScene", [&] { entry.scene->exit(); });
     entry.scene->scope.cancelAll();
 }
 
 void SceneManager::destroy(std::unique_ptr<Entry> entry) {
     SceneBase& scene = *entry->scene;
-    stage_.guarded("destroyScene", [&] { scene.destroyScene(); });
+    stage_.guarded("destroyScene", [&] { scene.destroy(); });
     scene.scope.cancelAll();
     scene.lifetime.cancelAll();
     // The picture of the scene being left stays until the effect has covered it.
