@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/credits.hpp"
 #include "rules/video/pay_table.hpp"
 #include "rules/video/shuffle_service.hpp"
 
@@ -41,7 +40,6 @@ struct VideoMachineParams {
     PayTable payTable{};
     SpinServiceKind spinService = SpinServiceKind::vizezede;
     int maxAmountOfLines = 1;
-    Credits minBetSize{};
     int wildMultiplier = 1;
 
     std::vector<double> symbolProbabilities{};
