@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "content/read_values.hpp"
+#include "content/video_spin_params.hpp"
 
 namespace slots {
 
@@ -67,6 +68,7 @@ MachineParams MachineCatalogue::load(const std::string& id) const {
         if (const auto video = file.find("video")) {
             machine.video = readVideoPresentation(*video, machine.reels, machine.logName());
         }
+        machine.spin = readVideoSpinParams(file["spin"], dataFolder_, machine.video.feature, machine.reels.symbolCount);
     } else {
         if (machine.reels.symbolCount != CLASSIC_SYMBOLS)
             file["reels"]["sequences"].fail("must be ten symbols");

@@ -8,6 +8,7 @@
 #include "content/classic_presentation.hpp"
 #include "content/reel_configuration.hpp"
 #include "content/video_presentation.hpp"
+#include "rules/video/machine_params.hpp"
 
 namespace slots {
 
@@ -34,6 +35,8 @@ struct MachineParams {
     /// Only the one of the machine's `kind` is filled.
     ClassicPresentation classic;
     VideoPresentation video;
+    /// A video machine's pay table, odds and features.
+    video::VideoMachineParams spin;
 
     // A lobby page sets these for its own entry of the machine.
     Credits minBetSize;

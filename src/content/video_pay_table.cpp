@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "content/read_values.hpp"
+#include "content/table_readers.hpp"
 
 namespace slots {
 namespace {
 
 int readSymbol(const JsonReader& value) {
-    return readBetween(value, 1, video::MAX_SYMBOL_ID);
+    return readIntBetween(value, 1, video::MAX_SYMBOL_ID);
 }
 
 video::SymbolSet readSymbolSet(const JsonReader& file, std::string_view key) {
@@ -24,14 +24,19 @@ video::PayEntry readEntry(const JsonReader& item) {
                           .payout = readByCount(item["payout"]),
                           .canBeReplacedByWild = item.get("canBeReplacedByWild", true)};
     if (const auto shortest = item.find("minNumberRequired"))
-        entry.minNumberRequired = readBetween(*shortest, 1, 3);
-    if (const auto multiplier = item.find("wildMultiplier")) entry.wildMultiplier = readBetween(*multiplier, 1);
+        entry.minNumberRequired = readIntBetween(*shortest, 1, 3);
+    if (const auto multiplier = item.find("wildMultiplier")) entry.wildMultiplier = readMultiplier(*multiplier);
     for (int length = 1; length < entry.minNumberRequired; ++length)
         if (video::forCount(entry.payout, length) > 0) item["payout"].fail("pays for a run that is too short");
     return entry;
 }
 
 }  // namespace
+
+int readMultiplier(const JsonReader& number) {
+    constexpr int HIGHEST = 100;
+    return readIntBetween(number, 1, HIGHEST);
+}
 
 video::ByCount readByCount(const JsonReader& list) {
     const auto amounts = readArray<int, REELS>(list);

@@ -1,13 +1,12 @@
 #include "content/video_spin_params.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "content/read_values.hpp"
 #include "content/video_pay_table.hpp"
-#include "rules/probability.hpp"
+#include "content/table_readers.hpp"
 #include "rules/video/dragon_feature.hpp"
 
 namespace slots {
@@ -15,19 +14,10 @@ namespace {
 
 using video::VideoMachineParams;
 
+/// What every edition's list of pay lines holds.
+constexpr int MOST_LINES = 25;
 /// The faces of the multiplier machines' badge.
 constexpr std::array BADGE_FACES{2, 3, 5, 10, 20};
-
-std::vector<double> readProbabilities(const JsonReader& list) {
-    auto probabilities = list.as<std::vector<double>>();
-    try {
-        checkSumOfProbabilities(probabilities);
-    } catch (const std::invalid_argument&) {
-        list.fail("must sum to 1");
-    }
-    if (std::ranges::min(probabilities) < 0) list.fail("must not be negative");
-    return probabilities;
-}
 
 video::DrawSettings readDrawSettings(const JsonReader& spin, int symbols) {
     video::DrawSettings draw{.ignoreForbiddenElements = spin.get("ignoreForbiddenElements", false)};
@@ -56,17 +46,17 @@ video::DrawSettings readDrawSettings(const JsonReader& spin, int symbols) {
 }
 
 void readOdds(const JsonReader& spin, int symbolCount, VideoMachineParams& params) {
-    params.symbolProbabilities = readProbabilities(spin["symbolProbabilities"]);
+    params.symbolProbabilities = readChances(spin["symbolProbabilities"]);
     const int symbols = static_cast<int>(params.symbolProbabilities.size());
     if (symbols > std::min(symbolCount, video::MAX_SYMBOL_ID))
         spin["symbolProbabilities"].fail("draws a symbol that has no sequence");
     if (const auto list = spin.find("symbolProbabilitiesDuringFreeSpins")) {
-        params.symbolProbabilitiesDuringFreeSpins = readProbabilities(*list);
+        params.symbolProbabilitiesDuringFreeSpins = readChances(*list);
         if (std::ssize(params.symbolProbabilitiesDuringFreeSpins) != symbols)
             list->fail("must be as long as symbolProbabilities");
     }
     params.draw = readDrawSettings(spin, symbols);
-    if (const auto chance = spin.find("respinChance")) params.respinChance = readBetween(*chance, 0.0, 1.0);
+    if (const auto chance = spin.find("respinChance")) params.respinChance = readProbability(*chance);
 }
 
 void readFreeSpins(const JsonReader& spin, int symbolCount, VideoMachineParams& params) {
@@ -74,7 +64,7 @@ void readFreeSpins(const JsonReader& spin, int symbolCount, VideoMachineParams& 
     if (const auto table = spin.find("freeSpinsOnScatterDuringFreeSpins"))
         params.freeSpinsOnScatterDuringFreeSpins = readByCount(*table);
     if (const auto multiplier = spin.find("freeSpinMultiplier"))
-        params.freeSpinMultiplier = readBetween(*multiplier, 1);
+        params.freeSpinMultiplier = readMultiplier(*multiplier);
     if (const auto list = spin.find("freeSpinSubstitutions")) {
         for (const JsonReader& item : list->items()) {
             const auto pair = readArray<int, 2>(item);
@@ -92,7 +82,7 @@ int leastOnTrigger(const video::ByCount& table) {
 
 video::BookParams readBook(const JsonReader& spin, const VideoMachineParams& params) {
     const JsonReader list = spin["bookSymbolProbabilities"];
-    video::BookParams book{.bookSymbolProbabilities = readProbabilities(list)};
+    video::BookParams book{.bookSymbolProbabilities = readChances(list)};
     int symbol = 0;
     for (const double chance : book.bookSymbolProbabilities) {
         ++symbol;
@@ -105,7 +95,7 @@ video::BookParams readBook(const JsonReader& spin, const VideoMachineParams& par
 }
 
 video::DragonParams readDragon(const JsonReader& spin, const VideoMachineParams& params) {
-    video::DragonParams dragon{.bonusElementProbabilities = readProbabilities(spin["bonusElementProbabilities"]),
+    video::DragonParams dragon{.bonusElementProbabilities = readChances(spin["bonusElementProbabilities"]),
                                .livesOnScatter = readByCount(spin["livesOnScatter"])};
     const video::ByCount& lives = dragon.livesOnScatter;
     if (lives[0] > 0 || lives[1] > 0 || leastOnTrigger(lives) < 1)
@@ -121,7 +111,7 @@ video::DragonParams readDragon(const JsonReader& spin, const VideoMachineParams&
 
 video::RandomFreeSpinMultiplierConfig readMultipliers(const JsonReader& config) {
     config.allowOnly({"probabilities", "multipliers"});
-    video::RandomFreeSpinMultiplierConfig result{.probabilities = readProbabilities(config["probabilities"]),
+    video::RandomFreeSpinMultiplierConfig result{.probabilities = readChances(config["probabilities"]),
                                                  .multipliers = config.get<std::vector<int>>("multipliers")};
     if (result.multipliers.size() != result.probabilities.size()) config.fail("needs lists of one length");
     for (const int multiplier : result.multipliers)
@@ -162,8 +152,8 @@ VideoMachineParams readVideoSpinParams(const JsonReader& spin, const std::filesy
         .spinService = readChoice<video::SpinServiceKind>(spin["spinService"],
                                                           {{"vizezede", video::SpinServiceKind::Vizezede},
                                                            {"zevaz_izori", video::SpinServiceKind::ZevazIzori}}),
-        .maxAmountOfLines = readBetween(spin["maxAmountOfLines"], 1)};
-    if (const auto multiplier = spin.find("wildMultiplier")) params.wildMultiplier = readBetween(*multiplier, 1);
+        .maxAmountOfLines = readIntBetween(spin["maxAmountOfLines"], 1, MOST_LINES)};
+    if (const auto multiplier = spin.find("wildMultiplier")) params.wildMultiplier = readMultiplier(*multiplier);
     readOdds(spin, symbolCount, params);
     readFreeSpins(spin, symbolCount, params);
     readFeature(spin, feature, params);

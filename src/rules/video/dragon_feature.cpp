@@ -10,7 +10,6 @@ namespace slots::video {
 namespace {
 
 constexpr int LONGEST_COUNTDOWN = 10;
-constexpr int LONGEST_ABSENCE = 3;
 constexpr std::array WHEEL_STOPS{3, 6, 9, 12, 15, 18, 21};
 
 }  // namespace
@@ -61,10 +60,10 @@ DragonSpin DragonFeature::playFreeSpin(const Matrix& matrix, int scatters) {
 
 int DragonFeature::freeSpinsLeftAfter(KeeperTurn turn, int freeSpinsLeft) {
     switch (turn) {
-        case KeeperTurn::holds:
-        case KeeperTurn::losesLife:
-        case KeeperTurn::leaves: return freeSpinsLeft + 1;
-        case KeeperTurn::ends: return 0;
+        case KeeperTurn::Holds:
+        case KeeperTurn::LosesLife:
+        case KeeperTurn::Leaves: return freeSpinsLeft + 1;
+        case KeeperTurn::Ends: return 0;
         default: return freeSpinsLeft;
     }
 }
@@ -88,17 +87,17 @@ NumberWheel DragonFeature::drawWheel() {
 
 KeeperTurn DragonFeature::guard() {
     // The count goes on while the keeper is away, so after a return it can be past the countdown.
-    if (countdownSpins_++ < countdown_) return KeeperTurn::holds;
+    if (countdownSpins_++ < countdown_) return KeeperTurn::Holds;
     drawCountdown();
-    if (--lifeCount_ > 0) return KeeperTurn::losesLife;
+    if (--lifeCount_ > 0) return KeeperTurn::LosesLife;
     endSpin_ = forced_.endSpin.takeOr([this] { return random_.between(1, LONGEST_ABSENCE); });
-    return KeeperTurn::leaves;
+    return KeeperTurn::Leaves;
 }
 
 KeeperTurn DragonFeature::stayAway() {
     ++countdownSpins_;
-    if (lifeCount_ > 0) return KeeperTurn::returns;
-    return countdownSpins_ >= endSpin_ ? KeeperTurn::ends : KeeperTurn::absent;
+    if (lifeCount_ > 0) return KeeperTurn::Returns;
+    return countdownSpins_ >= endSpin_ ? KeeperTurn::Ends : KeeperTurn::Absent;
 }
 
 }  // namespace slots::video

@@ -15,6 +15,7 @@ struct ForcedDraws;
 class DragonFeature {
 public:
     static constexpr int MAX_LIVES = 4;
+    static constexpr int LONGEST_ABSENCE = 3;
     static constexpr int MARKED_REEL = 3;
     /// A mark on this row starts the wheel.
     static constexpr int WHEEL_ROW = 2;

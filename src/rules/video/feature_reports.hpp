@@ -41,19 +41,19 @@ struct NumberWheel {
 /// How a dragon machine's spin ends for the keeper, after the scatters and the wheel.
 enum class KeeperTurn {
     /// The spin that starts the feature.
-    opens,
+    Opens,
     /// Present and unharmed: the free spin is given back.
-    holds,
+    Holds,
     /// The free spin is given back, and a life is lost.
-    losesLife,
+    LosesLife,
     /// The same, and it was the last life.
-    leaves,
+    Leaves,
     /// Still gone.
-    absent,
+    Absent,
     /// Gone, and brought back by this spin's scatters.
-    returns,
+    Returns,
     /// Gone for long enough: the free spins are over.
-    ends,
+    Ends,
 };
 
 /// A dragon machine's trigger, or one of its free spins. The lives are given after each step, in show order.
@@ -65,7 +65,7 @@ struct DragonSpin {
     /// Every cell of reel 3 with this symbol is marked.
     std::optional<int> markedSymbol{};
     std::optional<NumberWheel> wheel{};
-    KeeperTurn turn = KeeperTurn::opens;
+    KeeperTurn turn = KeeperTurn::Opens;
 
     bool keeperWasPresent() const { return livesBefore > 0; }
 };

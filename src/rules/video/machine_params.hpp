@@ -11,8 +11,8 @@ namespace slots::video {
 /// The fewest scatters that start free spins.
 inline constexpr int TRIGGER_SCATTERS = 3;
 
-/// `zevazIzori` adds the lucky spin, bonus payouts and a scatter table of the free spins' own.
-enum class SpinServiceKind { vizezede, zevazIzori };
+/// `ZevazIzori` adds the lucky spin, bonus payouts and a scatter table of the free spins' own.
+enum class SpinServiceKind { Vizezede, ZevazIzori };
 
 struct Substitution {
     int drawn = 0;
@@ -38,7 +38,7 @@ struct DragonParams {
 /// Everything that decides what a video machine draws and pays.
 struct VideoMachineParams {
     PayTable payTable{};
-    SpinServiceKind spinService = SpinServiceKind::vizezede;
+    SpinServiceKind spinService = SpinServiceKind::Vizezede;
     int maxAmountOfLines = 1;
     int wildMultiplier = 1;
 

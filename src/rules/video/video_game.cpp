@@ -28,7 +28,7 @@ VideoGame::VideoGame(VideoMachineParams params, std::span<const PayLine> lines, 
     if (params_.boats) boats_.emplace(random, forced);
 }
 
-const SpinOutcome& VideoGame::playPaidSpin(const Stake& stake, const std::optional<Matrix>& fixedGrid) {
+const VideoOutcome& VideoGame::playPaidSpin(const Stake& stake, const std::optional<Matrix>& fixedGrid) {
     if (freeSpinsLeft() > 0) throw std::logic_error("A paid spin was asked for during free spins");
     stake_ = stake;
     outcome_.features.freeSpins = {};
@@ -38,7 +38,7 @@ const SpinOutcome& VideoGame::playPaidSpin(const Stake& stake, const std::option
     return outcome_;
 }
 
-const SpinOutcome& VideoGame::playFreeSpin(const std::optional<Matrix>& fixedGrid) {
+const VideoOutcome& VideoGame::playFreeSpin(const std::optional<Matrix>& fixedGrid) {
     if (freeSpinsLeft() == 0) throw std::logic_error("A free spin was asked for with none left");
     FreeSpinsProgress& run = outcome_.features.freeSpins;
     ++run.freeSpinIdx;

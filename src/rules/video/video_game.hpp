@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "rules/spin_outcome.hpp"
 #include "rules/video/boat_feature.hpp"
 #include "rules/video/dragon_feature.hpp"
 #include "rules/video/machine_params.hpp"
@@ -17,18 +18,10 @@ struct Stake {
     Credits totalBet() const { return betPerLine * amountOfLines; }
 };
 
-struct SpinOutcome {
-    /// The grid as the reels show it.
-    Matrix slotmachineState{};
-    /// In credits.
-    PayoutResult payout{};
-    /// Won by scatters.
-    int freeSpinsAmount = 0;
+struct VideoOutcome : SpinOutcome {
     /// A winning grid was drawn again.
     bool respun = false;
     FeatureReport features{};
-
-    Credits creditsWon() const { return payout.totalPayout + payout.bonusPayout.value_or(0); }
 };
 
 /// One visit of one video machine, without a player or a screen: draws and pays its spins, counts its free
@@ -45,8 +38,8 @@ public:
 
     /// A `fixedGrid` takes the place of the draw. The outcome is valid until the next spin. Both throw
     /// `std::logic_error` when it is the other kind of spin's turn.
-    const SpinOutcome& playPaidSpin(const Stake& stake, const std::optional<Matrix>& fixedGrid = {});
-    const SpinOutcome& playFreeSpin(const std::optional<Matrix>& fixedGrid = {});
+    const VideoOutcome& playPaidSpin(const Stake& stake, const std::optional<Matrix>& fixedGrid = {});
+    const VideoOutcome& playFreeSpin(const std::optional<Matrix>& fixedGrid = {});
 
 private:
     void play(bool freeSpin, const std::optional<Matrix>& fixedGrid);
@@ -67,7 +60,7 @@ private:
     std::optional<DragonFeature> dragon_;
     std::optional<BoatFeature> boats_;
     Stake stake_;
-    SpinOutcome outcome_;
+    VideoOutcome outcome_;
 };
 
 }  // namespace slots::video

@@ -30,7 +30,7 @@ SpinAnswer SpinBooking::book(const SpinRequest& request, const Decide& decide) {
         decide({.forcedGrid = forcedGrid, .lucky = !forcedGrid && user.totalSpins == user.luckySpin})};
 
     if (!request.freeSpin) charge(user, request);
-    user.balance += response.payout.totalPayout + response.payout.bonusPayout.value_or(0);
+    user.balance += response.creditsWon();
     response.spinWasMadeUsingMaxBet = request.betPerLine == user.bets.back();
     response.newLevel = gainExperience(user, request.totalBet());
     users_.saveUser(std::move(user));

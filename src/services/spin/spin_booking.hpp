@@ -4,7 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "services/spin/forced_queue.hpp"
+#include "base/forced_queue.hpp"
+#include "rules/video/forced_draws.hpp"
 #include "services/spin/spin_request.hpp"
 #include "services/spin/spin_response.hpp"
 
@@ -37,6 +38,8 @@ public:
 
     /// The grids of the next spins, paid or free, on any machine.
     ForcedQueue<Matrix>& forcedGrids() { return forcedGrids_; }
+    /// The next draws of the video machines' features.
+    video::ForcedDraws& forcedDraws() { return forcedDraws_; }
 
 private:
     std::optional<std::string> refusal(const SpinRequest& request, const UserRecord& user);
@@ -46,6 +49,7 @@ private:
     const ApplicationData& appData_;
     LoggingService& log_;
     ForcedQueue<Matrix> forcedGrids_;
+    video::ForcedDraws forcedDraws_;
 };
 
 }  // namespace slots

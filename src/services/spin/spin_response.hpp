@@ -5,19 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/payout_result.hpp"
+#include "rules/spin_outcome.hpp"
 #include "rules/status.hpp"
 
 namespace slots {
-
-/// What the reels show and what that wins.
-struct SpinOutcome {
-    Matrix slotmachineState{};
-    /// `totalPayout` and `bonusPayout` are in credits.
-    PayoutResult payout{};
-    int freeSpinsAmount = 0;
-    bool luckySpin = false;
-};
 
 struct NewLevel {
     Credits levelBonus{};

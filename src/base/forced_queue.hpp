@@ -20,6 +20,8 @@ public:
         outcomes_.pop_front();
         return next;
     }
+    /// The next outcome, or else what `draw` returns.
+    Outcome takeOr(auto draw) { return empty() ? draw() : *take(); }
 
 private:
     std::deque<Outcome> outcomes_;
