@@ -68,7 +68,8 @@ MachineParams MachineCatalogue::load(const std::string& id) const {
         if (const auto video = file.find("video")) {
             machine.video = readVideoPresentation(*video, machine.reels, machine.logName());
         }
-        machine.spin = readVideoSpinParams(file["spin"], dataFolder_, machine.video.feature, machine.reels.symbolCount);
+        machine.spin =
+            readVideoSpinParams(file["spin"], dataFolder_, machine.video.feature, machine.reels.symbolCount);
     } else {
         if (machine.reels.symbolCount != CLASSIC_SYMBOLS)
             file["reels"]["sequences"].fail("must be ten symbols");

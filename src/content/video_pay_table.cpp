@@ -25,9 +25,11 @@ video::PayEntry readEntry(const JsonReader& item) {
                           .canBeReplacedByWild = item.get("canBeReplacedByWild", true)};
     if (const auto shortest = item.find("minNumberRequired"))
         entry.minNumberRequired = readIntBetween(*shortest, 1, 3);
-    if (const auto multiplier = item.find("wildMultiplier")) entry.wildMultiplier = readMultiplier(*multiplier);
+    if (const auto multiplier = item.find("wildMultiplier"))
+        entry.wildMultiplier = readMultiplier(*multiplier);
     for (int length = 1; length < entry.minNumberRequired; ++length)
-        if (video::forCount(entry.payout, length) > 0) item["payout"].fail("pays for a run that is too short");
+        if (video::forCount(entry.payout, length) > 0)
+            item["payout"].fail("pays for a run that is too short");
     return entry;
 }
 

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "content/read_values.hpp"
-#include "content/video_pay_table.hpp"
 #include "content/table_readers.hpp"
+#include "content/video_pay_table.hpp"
 #include "rules/video/dragon_feature.hpp"
 
 namespace slots {
@@ -90,7 +90,8 @@ video::BookParams readBook(const JsonReader& spin, const VideoMachineParams& par
                              symbol <= std::ssize(params.symbolProbabilities);
         if (chance > 0 && !expands) list.fail(fmt::format("must give symbol {} no chance", symbol));
     }
-    if (leastOnTrigger(params.freeSpinsOnScatter) < 1) spin["freeSpinsOnScatter"].fail("must award free spins");
+    if (leastOnTrigger(params.freeSpinsOnScatter) < 1)
+        spin["freeSpinsOnScatter"].fail("must award free spins");
     return book;
 }
 
@@ -139,21 +140,34 @@ void readFeature(const JsonReader& spin, FeatureFamily feature, VideoMachinePara
 
 VideoMachineParams readVideoSpinParams(const JsonReader& spin, const std::filesystem::path& dataFolder,
                                        FeatureFamily feature, int symbolCount) {
-    spin.allowOnly({"payTable", "spinService", "maxAmountOfLines", "wildMultiplier", "symbolProbabilities",
-                    "symbolProbabilitiesDuringFreeSpins", "elementsToExcludePerReel",
-                    "maximumElementToReturnPerReel", "weightingForElementOnReel", "weightedElementPerReel",
-                    "ignoreForbiddenElements", "respinChance", "freeSpinsOnScatter",
-                    "freeSpinsOnScatterDuringFreeSpins", "freeSpinMultiplier", "freeSpinSubstitutions",
-                    "randomFreeSpinMultiplierConfig", "bookSymbolProbabilities", "bonusElementProbabilities",
+    spin.allowOnly({"payTable",
+                    "spinService",
+                    "maxAmountOfLines",
+                    "wildMultiplier",
+                    "symbolProbabilities",
+                    "symbolProbabilitiesDuringFreeSpins",
+                    "elementsToExcludePerReel",
+                    "maximumElementToReturnPerReel",
+                    "weightingForElementOnReel",
+                    "weightedElementPerReel",
+                    "ignoreForbiddenElements",
+                    "respinChance",
+                    "freeSpinsOnScatter",
+                    "freeSpinsOnScatterDuringFreeSpins",
+                    "freeSpinMultiplier",
+                    "freeSpinSubstitutions",
+                    "randomFreeSpinMultiplierConfig",
+                    "bookSymbolProbabilities",
+                    "bonusElementProbabilities",
                     "livesOnScatter"});
     const auto tableFile = dataFolder / "pay_tables" / (spin.get<std::string>("payTable") + ".json");
-    VideoMachineParams params{
-        .payTable = readVideoPayTable(JsonReader::fromFile(tableFile)),
-        .spinService = readChoice<video::SpinServiceKind>(spin["spinService"],
-                                                          {{"vizezede", video::SpinServiceKind::Vizezede},
-                                                           {"zevaz_izori", video::SpinServiceKind::ZevazIzori}}),
-        .maxAmountOfLines = readIntBetween(spin["maxAmountOfLines"], 1, MOST_LINES)};
-    if (const auto multiplier = spin.find("wildMultiplier")) params.wildMultiplier = readMultiplier(*multiplier);
+    VideoMachineParams params{.payTable = readVideoPayTable(JsonReader::fromFile(tableFile)),
+                              .spinService = readChoice<video::SpinServiceKind>(
+                                  spin["spinService"], {{"vizezede", video::SpinServiceKind::Vizezede},
+                                                        {"zevaz_izori", video::SpinServiceKind::ZevazIzori}}),
+                              .maxAmountOfLines = readIntBetween(spin["maxAmountOfLines"], 1, MOST_LINES)};
+    if (const auto multiplier = spin.find("wildMultiplier"))
+        params.wildMultiplier = readMultiplier(*multiplier);
     readOdds(spin, symbolCount, params);
     readFreeSpins(spin, symbolCount, params);
     readFeature(spin, feature, params);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/bonus/bonus_game_outcome.hpp"
 #include "base/forced_queue.hpp"
+#include "rules/bonus/bonus_game_outcome.hpp"
 
 namespace slots {
 

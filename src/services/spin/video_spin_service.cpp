@@ -31,7 +31,8 @@ video::VideoMachineParams paramsFor(const MachineParams& machine, const BuildCon
     return params;
 }
 
-std::optional<Matrix> luckyGridFor(const MachineParams& machine, const Matrix& grid, std::string_view edition) {
+std::optional<Matrix> luckyGridFor(const MachineParams& machine, const Matrix& grid,
+                                   std::string_view edition) {
     const bool qualifies = machine.spin.spinService == video::SpinServiceKind::ZevazIzori &&
                            (machine.id == "zuze_revedid" || edition == "ostrelle" || edition == "calvoro");
     const bool hasAllSymbols = std::ranges::all_of(grid.getAsOneDimensionTable(), [&](int symbol) {
