@@ -27,12 +27,14 @@ std::string notesOf(std::string_view json) {
     const Orchestra orchestra = readOrchestra(JsonReader::fromFile(PROJECT / "art/sounds/orchestra.json"));
     const Score score = readScore(JsonReader::fromText(json, "score"), orchestra);
     std::ostringstream text;
-    for (const Note& note : score.tracks.front().notes) text << std::lround(note.start * 1000) << ':' << note.key << ' ';
+    for (const Note& note : score.tracks.front().notes)
+        text << std::lround(note.start * 1000) << ':' << note.key << ' ';
     return text.str();
 }
 
 TEST(Notation, PlacesNotesInTimeAndPitch) {
-    EXPECT_EQ(notesOf(R"({"tracks": ["harp c4:2 . bb3+f#4 x0.5 ( a4 up2 )*2"]})"), "0:60 300:58 300:66 400:69 450:71 ");
+    EXPECT_EQ(notesOf(R"({"tracks": ["harp c4:2 . bb3+f#4 x0.5 ( a4 up2 )*2"]})"),
+              "0:60 300:58 300:66 400:69 450:71 ");
     EXPECT_EQ(notesOf(R"({"swing": 0.3, "tracks": ["kit kick snare kick"]})"), "0:36 130:38 200:36 ");
     EXPECT_EQ(notesOf(R"({"bar": 2, "chords": "Am C,G7", "loop": true, "tracks": ["bass oct2 1 3"]})"),
               "0:33 100:36 200:36 300:47 ");
@@ -46,7 +48,8 @@ class SoundBaking : public testing::Test {
 protected:
     SoundBaking() {
         put("art/sounds/scores/a.json", R"({"beep": {"tracks": ["ping a4"]}})");
-        put("art/sounds/moods.json", R"({"lounge": {"music.aac": "beep"}, "folk": {"music.aac": "beep up2"}})");
+        put("art/sounds/moods.json",
+            R"({"lounge": {"music.aac": "beep"}, "folk": {"music.aac": "beep up2"}})");
         put("art/sounds/lobbies.json", R"([{"lobby.aac": "beep"}])");
         put("art/sounds/universal.json", "{}");
         put("art/sounds/packs.json", "{}");
@@ -102,8 +105,8 @@ TEST_F(SoundBaking, ErrorsNameTheFileAndTheKey) {
         {"art/themes/fox.json", R"({"mood": "bad"})", "mood"}};
     for (const Case& each : cases) {
         put(each.file, each.text);
-        EXPECT_THAT([&] { units(); },
-                    ThrowsMessage<DataError>(AllOf(HasSubstr(each.file), HasSubstr("bad"), HasSubstr(each.problem))));
+        EXPECT_THAT([&] { units(); }, ThrowsMessage<DataError>(AllOf(HasSubstr(each.file), HasSubstr("bad"),
+                                                                     HasSubstr(each.problem))));
         put(each.file, "{}");
     }
 }

@@ -106,8 +106,8 @@ void Audio::shorten(std::size_t length) {
 
 void Audio::trimEnds() {
     const double threshold = peak() * amplitudeOf(INAUDIBLE_DECIBELS);
-    const auto last =
-        std::find_if(samples.rbegin(), samples.rend(), [&](float sample) { return std::abs(sample) > threshold; });
+    const auto last = std::find_if(samples.rbegin(), samples.rend(),
+                                   [&](float sample) { return std::abs(sample) > threshold; });
     samples.resize(static_cast<std::size_t>(samples.rend() - last) / CHANNELS * CHANNELS);
     fadeFrom(samples.begin(), std::min(frames(), framesIn(FADE_IN_SECONDS)));
     fadeOut(*this);

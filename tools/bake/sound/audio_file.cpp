@@ -30,7 +30,9 @@ struct MemoryFile {
     static sf_count_t length(void* self) { return std::ssize(of(self).bytes); }
     static sf_count_t tell(void* self) { return of(self).position; }
     static sf_count_t seek(sf_count_t offset, int from, void* self) {
-        return of(self).position = offset + (from == SEEK_CUR ? tell(self) : from == SEEK_END ? length(self) : 0);
+        return of(self).position = offset + (from == SEEK_CUR   ? tell(self)
+                                             : from == SEEK_END ? length(self)
+                                                                : 0);
     }
     static sf_count_t write(const void* data, sf_count_t count, void* self) {
         MemoryFile& file = of(self);
@@ -42,7 +44,8 @@ struct MemoryFile {
 };
 
 void putWord(std::span<char> place, std::uint32_t word) {
-    for (std::size_t byte = 0; byte < sizeof word; ++byte) place[byte] = static_cast<char>(word >> (8 * byte));
+    for (std::size_t byte = 0; byte < sizeof word; ++byte)
+        place[byte] = static_cast<char>(word >> (8 * byte));
 }
 
 std::uint32_t oggChecksum(std::span<const char> page) {
@@ -57,7 +60,8 @@ std::uint32_t oggChecksum(std::span<const char> page) {
 /// libsndfile draws the stream's serial number from the clock.
 void pinSerialNumber(std::span<char> ogg) {
     while (!ogg.empty()) {
-        const auto segments = ogg.subspan(SEGMENT_COUNT_AT + 1, static_cast<unsigned char>(ogg[SEGMENT_COUNT_AT]));
+        const auto segments =
+            ogg.subspan(SEGMENT_COUNT_AT + 1, static_cast<unsigned char>(ogg[SEGMENT_COUNT_AT]));
         std::size_t size = SEGMENT_COUNT_AT + 1 + segments.size();
         for (const char segment : segments) size += static_cast<unsigned char>(segment);
         putWord(ogg.subspan(SERIAL_AT), 1);
@@ -72,12 +76,15 @@ void writeTo(MemoryFile& memory, const Audio& audio, AudioFormat format) {
     SF_INFO info{};
     info.samplerate = SAMPLE_RATE;
     info.channels = CHANNELS;
-    info.format = format == AudioFormat::Ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&io, SFM_WRITE, &info, &memory), sf_close);
+    info.format =
+        format == AudioFormat::Ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open_virtual(&io, SFM_WRITE, &info, &memory),
+                                                             sf_close);
     if (!file) throw std::runtime_error(sf_strerror(nullptr));
 
     double quality = VORBIS_QUALITY;
-    if (format == AudioFormat::Ogg) sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    if (format == AudioFormat::Ogg)
+        sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     for (std::size_t frame = 0; frame < audio.frames(); frame += FRAMES_PER_WRITE) {
         const auto count = static_cast<sf_count_t>(std::min(FRAMES_PER_WRITE, audio.frames() - frame));
         if (sf_writef_float(file.get(), &audio.samples[frame * CHANNELS], count) != count)

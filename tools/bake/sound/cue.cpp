@@ -33,7 +33,8 @@ Audio renderLayer(const Layer& layer, const std::string& soundFont) {
     for (std::size_t index = 0; index < score.tracks.size(); ++index) {
         const Track& track = score.tracks[index];
         Audio audio = renderTrack(track, score, soundFont);
-        // The font's instruments differ widely in level; evening them out makes a track's gain mean something.
+        // The font's instruments differ widely in level; evening them out makes a track's gain mean
+        // something.
         const double loudness = audio.loudness();
         if (loudness < amplitudeOf(SILENT_DECIBELS))
             throw std::runtime_error(fmt::format("track {} of \"{}\" makes no sound", index + 1, layer.name));
@@ -52,7 +53,8 @@ Audio renderLayer(const Layer& layer, const std::string& soundFont) {
 
 Audio render(const Cue& cue) {
     Audio mix;
-    for (const Layer& layer : cue.layers) mix.mix(renderLayer(layer, cue.soundFont), framesIn(layer.delaySeconds));
+    for (const Layer& layer : cue.layers)
+        mix.mix(renderLayer(layer, cue.soundFont), framesIn(layer.delaySeconds));
     if (!cue.layers.front().score.loops) mix.trimEnds();
     mix.limitPeak();
     return mix;

@@ -38,13 +38,14 @@ Library::Library(const std::filesystem::path& folder) {
     std::error_code error;
     const std::uintmax_t fontSize = std::filesystem::file_size(orchestra_.soundFont, error);
     if (error) orchestra["soundFont"].fail(fmt::format("{} is not installed", orchestra_.soundFont));
-    orchestraFingerprint_ = fingerprintOf(
-        fmt::format("{} {} {}", fontSize, orchestra["instruments"].json().dump(), orchestra["drums"].json().dump()));
+    orchestraFingerprint_ = fingerprintOf(fmt::format(
+        "{} {} {}", fontSize, orchestra["instruments"].json().dump(), orchestra["drums"].json().dump()));
 
     for (const std::filesystem::path& file : jsonFilesIn(folder / "scores")) {
         for (const JsonReader& json : JsonReader::fromFile(file).members()) {
             Entry entry{readScore(json, orchestra_), fingerprintOf(json.json().dump())};
-            if (!scores_.emplace(json.key(), std::move(entry)).second) json.fail("another score has this name");
+            if (!scores_.emplace(json.key(), std::move(entry)).second)
+                json.fail("another score has this name");
         }
     }
 }

@@ -24,9 +24,11 @@ std::vector<std::string> wordsOf(const JsonReader& json) {
                 opened.push_back(words.size());
             } else if (const auto times = numberIn(word, ")*")) {
                 if (opened.empty()) json.fail("a repeat is closed that was never opened");
-                const std::vector group(words.begin() + static_cast<std::ptrdiff_t>(opened.back()), words.end());
+                const std::vector group(words.begin() + static_cast<std::ptrdiff_t>(opened.back()),
+                                        words.end());
                 opened.pop_back();
-                for (int pass = 1; pass < *times; ++pass) words.insert(words.end(), group.begin(), group.end());
+                for (int pass = 1; pass < *times; ++pass)
+                    words.insert(words.end(), group.begin(), group.end());
             } else {
                 words.push_back(word);
             }
@@ -122,7 +124,8 @@ private:
     }
 
     std::vector<int> keysOf(std::string_view name) const {
-        if (const auto drum = orchestra_.drums.find(name); drum != orchestra_.drums.end()) return {drum->second};
+        if (const auto drum = orchestra_.drums.find(name); drum != orchestra_.drums.end())
+            return {drum->second};
         if (const auto key = keyOf(name)) return {*key};
         if (meter_.bars.empty()) failOn(name);
 
@@ -138,7 +141,9 @@ private:
         return (step + meter_.swing * std::abs(std::remainder(step, 2))) * meter_.stepSeconds;
     }
 
-    [[noreturn]] void failOn(std::string_view word) const { json_.fail(fmt::format("cannot read \"{}\"", word)); }
+    [[noreturn]] void failOn(std::string_view word) const {
+        json_.fail(fmt::format("cannot read \"{}\"", word));
+    }
 
     const JsonReader& json_;
     const Meter& meter_;

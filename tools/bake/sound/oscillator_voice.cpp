@@ -37,9 +37,11 @@ public:
         phase_ += 2 * pi * hertz / SAMPLE_RATE;
         if (oscillator_ == Oscillator::Ping) return std::sin(phase_);
 
-        phase_ += 2 * pi * hertz / SAMPLE_RATE * BUZZ_WOBBLE_DEPTH * std::sin(2 * pi * BUZZ_WOBBLE_HERTZ * seconds);
+        phase_ +=
+            2 * pi * hertz / SAMPLE_RATE * BUZZ_WOBBLE_DEPTH * std::sin(2 * pi * BUZZ_WOBBLE_HERTZ * seconds);
         double sum = 0;
-        for (int harmonic = 1; harmonic <= BUZZ_HARMONICS; ++harmonic) sum += std::sin(harmonic * phase_) / harmonic;
+        for (int harmonic = 1; harmonic <= BUZZ_HARMONICS; ++harmonic)
+            sum += std::sin(harmonic * phase_) / harmonic;
         return sum;
     }
 

@@ -45,7 +45,8 @@ std::vector<Event> eventsOf(const std::vector<Note>& notes) {
             events.push_back({framesIn(note.start + after), kind, channel, note.key, value});
         };
         add(0, Event::Kind::Bend, BEND_CENTRE);
-        add(0, Event::Kind::On, std::clamp(note.velocity + random.between(-VELOCITY_SPREAD, VELOCITY_SPREAD), 1, 127));
+        add(0, Event::Kind::On,
+            std::clamp(note.velocity + random.between(-VELOCITY_SPREAD, VELOCITY_SPREAD), 1, 127));
         const int bends = note.glide == 0 ? 0 : static_cast<int>(note.length / BEND_INTERVAL_SECONDS);
         for (int bend = 1; bend <= bends; ++bend)
             add(bend * BEND_INTERVAL_SECONDS, Event::Kind::Bend, bendOf(1.0 * note.glide * bend / bends));
@@ -75,8 +76,10 @@ public:
         const int font = fluid_synth_sfload(synth_.get(), soundFont.c_str(), 0);
         if (font == FLUID_FAILED) throw std::runtime_error("cannot load the sound font " + soundFont);
         for (int channel = 0; channel < MIDI_CHANNELS; ++channel) {
-            if (fluid_synth_program_select(synth_.get(), channel, font, patch.bank, patch.program) != FLUID_OK)
-                throw std::runtime_error(fmt::format("{} has no patch {}:{}", soundFont, patch.bank, patch.program));
+            if (fluid_synth_program_select(synth_.get(), channel, font, patch.bank, patch.program) !=
+                FLUID_OK)
+                throw std::runtime_error(
+                    fmt::format("{} has no patch {}:{}", soundFont, patch.bank, patch.program));
             fluid_synth_pitch_wheel_sens(synth_.get(), channel, BEND_SEMITONES);
             fluid_synth_cc(synth_.get(), channel, REVERB_CONTROLLER, room);
         }
@@ -85,7 +88,9 @@ public:
     void send(const Event& event) {
         switch (event.kind) {
             case Event::Kind::Bend: fluid_synth_pitch_bend(synth_.get(), event.channel, event.value); break;
-            case Event::Kind::On: fluid_synth_noteon(synth_.get(), event.channel, event.key, event.value); break;
+            case Event::Kind::On:
+                fluid_synth_noteon(synth_.get(), event.channel, event.key, event.value);
+                break;
             case Event::Kind::Off: fluid_synth_noteoff(synth_.get(), event.channel, event.key); break;
         }
     }
@@ -93,7 +98,8 @@ public:
     void renderUntil(std::size_t frame, Audio& audio) {
         if (frame <= rendered_) return;
         float* out = &audio.samples[rendered_ * CHANNELS];
-        fluid_synth_write_float(synth_.get(), static_cast<int>(frame - rendered_), out, 0, CHANNELS, out, 1, CHANNELS);
+        fluid_synth_write_float(synth_.get(), static_cast<int>(frame - rendered_), out, 0, CHANNELS, out, 1,
+                                CHANNELS);
         rendered_ = frame;
     }
 
@@ -106,7 +112,8 @@ private:
 
 }  // namespace
 
-void playPatch(const std::string& soundFont, Patch patch, int room, const std::vector<Note>& notes, Audio& audio) {
+void playPatch(const std::string& soundFont, Patch patch, int room, const std::vector<Note>& notes,
+               Audio& audio) {
     Synthesiser synthesiser(soundFont, patch, room);
     for (const Event& event : eventsOf(notes)) {
         synthesiser.renderUntil(std::min(event.frame, audio.frames()), audio);

@@ -52,11 +52,14 @@ Orchestra readOrchestra(const JsonReader& json) {
     json.allowOnly({"soundFont", "instruments", "drums"});
     Orchestra orchestra;
     orchestra.soundFont = json.get<std::string>("soundFont");
-    orchestra.instruments = {
-        {"hit", Oscillator::Hit}, {"wind", Oscillator::Wind}, {"ping", Oscillator::Ping}, {"buzz", Oscillator::Buzz}};
+    orchestra.instruments = {{"hit", Oscillator::Hit},
+                             {"wind", Oscillator::Wind},
+                             {"ping", Oscillator::Ping},
+                             {"buzz", Oscillator::Buzz}};
     for (const JsonReader& instrument : json["instruments"].members()) {
         const auto numbers = instrument.as<std::vector<int>>();
-        if (numbers.size() != 2 || numbers[1] >= PROGRAMS_PER_BANK) instrument.fail("expected [bank, program]");
+        if (numbers.size() != 2 || numbers[1] >= PROGRAMS_PER_BANK)
+            instrument.fail("expected [bank, program]");
         orchestra.instruments[instrument.key()] = Patch{numbers[0], numbers[1]};
     }
     for (const JsonReader& drum : json["drums"].members()) orchestra.drums[drum.key()] = drum.as<int>();

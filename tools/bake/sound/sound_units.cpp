@@ -74,7 +74,8 @@ private:
             const auto mood = fs::exists(theme) ? JsonReader::fromFile(theme).find("mood") : std::nullopt;
             if (mood && !moods.find(mood->as<std::string>()))
                 mood->fail(fmt::format("unknown mood \"{}\"", mood->as<std::string>()));
-            add(packs_.of(machine.stem().string()), mood ? moods[mood->as<std::string>()] : moods[HOUSE_MOOD]);
+            add(packs_.of(machine.stem().string()),
+                mood ? moods[mood->as<std::string>()] : moods[HOUSE_MOOD]);
         }
     }
 
@@ -87,7 +88,8 @@ private:
             const std::optional<JsonReader> pages = JsonReader::fromFile(lobby).find("pages");
             const std::size_t count = pages ? pages->items().size() : 0;
             for (std::size_t page = 0; page < count; ++page)
-                add(packs_.of(fmt::format("{}_{}", lobby.stem().string(), page + 1)), recipes[page % recipes.size()]);
+                add(packs_.of(fmt::format("{}_{}", lobby.stem().string(), page + 1)),
+                    recipes[page % recipes.size()]);
         }
     }
 
@@ -103,8 +105,9 @@ private:
             const AudioFormat format = file.extension() == ".ogg" ? AudioFormat::Ogg : AudioFormat::Wav;
             std::shared_ptr<Recording>& recording = recordings_[{recipe.as<std::string>(), format}];
             if (!recording) recording = std::make_shared<Recording>(library_.cue(recipe), format);
-            units_.push_back({folder, file.string(), recording->fingerprint(),
-                              [recording, file](const fs::path& scratch) { recording->writeTo(scratch / file); }});
+            units_.push_back(
+                {folder, file.string(), recording->fingerprint(),
+                 [recording, file](const fs::path& scratch) { recording->writeTo(scratch / file); }});
         }
     }
 

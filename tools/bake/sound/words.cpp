@@ -24,7 +24,8 @@ std::optional<double> numberIn(std::string_view word, std::string_view prefix, s
 
     double number = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number)) return std::nullopt;
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 
