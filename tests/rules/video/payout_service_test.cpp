@@ -8,7 +8,8 @@ namespace {
 
 PayoutResult evaluate(std::string_view machine, const Matrix& grid, const PayoutTerms& terms) {
     PayoutResult result;
-    PayoutService(paramsOf(machine).payTable, STRAIGHT_LINES).getPayoutForMatrixAndAmountOfLines(grid, terms, result);
+    PayoutService(paramsOf(machine).payTable, STRAIGHT_LINES)
+        .getPayoutForMatrixAndAmountOfLines(grid, terms, result);
     return result;
 }
 

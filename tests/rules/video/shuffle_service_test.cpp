@@ -10,7 +10,8 @@ constexpr int DRAWS = 40'000;
 double shareOnTopRow(const ShuffleService& shuffle, int reel, int symbol) {
     Random random(1);
     int seen = 0;
-    for (int draw = 0; draw < DRAWS; ++draw) seen += shuffle.getShuffleOutput(random).getElement(1, reel) == symbol;
+    for (int draw = 0; draw < DRAWS; ++draw)
+        seen += shuffle.getShuffleOutput(random).getElement(1, reel) == symbol;
     return static_cast<double>(seen) / DRAWS;
 }
 
@@ -23,7 +24,8 @@ TEST(VideoShuffleTest, AReelShowsASymbolOnceUnlessRepeatsAreAllowed) {
         bool alwaysOnceEach = true;
         for (int draw = 0; draw < 200; ++draw) {
             const Matrix grid = shuffle.getShuffleOutput(random);
-            for (int symbol = 1; symbol <= 3; ++symbol) alwaysOnceEach &= grid.getAmountOfElements(symbol) == REELS;
+            for (int symbol = 1; symbol <= 3; ++symbol)
+                alwaysOnceEach &= grid.getAmountOfElements(symbol) == REELS;
         }
         EXPECT_EQ(alwaysOnceEach, !repeats);
     }

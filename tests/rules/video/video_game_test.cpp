@@ -149,7 +149,8 @@ TEST_F(VideoGameTest, TheChosenSymbolLandsHalfAsOften) {
     forced.chosenElement.push(9);
     paidSpin(scattered(10, 3));
     int landed = 0;
-    for (int spin = 0; spin < 2000; ++spin) landed += game->playFreeSpin().slotmachineState.getElement(1, 1) == 9;
+    for (int spin = 0; spin < 2000; ++spin)
+        landed += game->playFreeSpin().slotmachineState.getElement(1, 1) == 9;
     EXPECT_NEAR(landed, 100, 30);
 }
 

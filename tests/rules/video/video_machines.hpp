@@ -27,7 +27,8 @@ constexpr Matrix onLineOne(const LineSymbols& symbols) {
 /// `count` cells of `symbol`, filled row by row from the bottom right.
 constexpr Matrix scattered(int symbol, int count) {
     Matrix grid = NOTHING;
-    for (int cell = 0; cell < count; ++cell) grid.setElement(symbol, ROWS - cell / REELS, REELS - cell % REELS);
+    for (int cell = 0; cell < count; ++cell)
+        grid.setElement(symbol, ROWS - cell / REELS, REELS - cell % REELS);
     return grid;
 }
 
