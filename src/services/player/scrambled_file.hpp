@@ -29,4 +29,8 @@ private:
     int shift_;
 };
 
+/// `Files::read` and `Files::write`, with errors that say which of the two failed.
+std::optional<std::string> readStringFromFile(const platform::Files& files, const platform::FilePath& file);
+void writeStringToFile(platform::Files& files, std::string_view text, const platform::FilePath& file);
+
 }  // namespace slots

@@ -34,12 +34,11 @@ public:
     static platform::FilePath supportSnapshotFile();
 
 private:
-    UserRecord newRecord();
     UserRecord createNew();
-    std::optional<UserRecord> readFile();
-    std::optional<UserRecord> readMirror();
+    void drawLuckySpin(UserRecord& user);
     std::optional<UserRecord> decode(std::optional<Json> stored, const char* source);
     void writeFiles(const UserRecord& user, const Json& stored);
+    void writeMirror(Json stored);
 
     platform::Files& files_;
     ScrambledFile recordFile_;
