@@ -31,11 +31,14 @@ std::string compose(bool negative, const std::string& whole, const std::string& 
             text.insert(0, style.negativePrefix);
         }
     }
-    if (text.size() < style.mask.size()) text.insert(0, style.mask.substr(0, style.mask.size() - text.size()));
+    if (text.size() < style.mask.size())
+        text.insert(0, style.mask.substr(0, style.mask.size() - text.size()));
     return text;
 }
 
-std::size_t decimalsOf(const NumberStyle& style) { return static_cast<std::size_t>(std::max(style.decimals, 0)); }
+std::size_t decimalsOf(const NumberStyle& style) {
+    return static_cast<std::size_t>(std::max(style.decimals, 0));
+}
 
 }  // namespace
 

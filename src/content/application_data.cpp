@@ -51,7 +51,8 @@ void readLevels(ApplicationData& data, const LayeredData& file, const Edition& e
 
 void readStatuses(ApplicationData& data, const LayeredData& file) {
     const JsonReader thresholds = file["statusPointsNeededForStatus"];
-    data.statusPointsNeededForStatus = toArray<std::int64_t, 3>(readAscending<std::int64_t>(thresholds), thresholds);
+    data.statusPointsNeededForStatus =
+        toArray<std::int64_t, 3>(readAscending<std::int64_t>(thresholds), thresholds);
     if (const auto awards = file.find("statusPointsAwardedForNewMachineForStatus")) {
         for (const Status status : STATUSES) {
             data.statusPointsAwardedForNewMachineForStatus[status] = awards->get<int>(statusName(status));
@@ -61,7 +62,8 @@ void readStatuses(ApplicationData& data, const LayeredData& file) {
 
 void readRewards(ApplicationData& data, const LayeredData& file, const Edition& edition) {
     data.bonusForRateApp = file["bonusForRateApp"].as<Credits>();
-    if (const auto bonus = file.find("bonusForFriendInvite")) data.bonusForFriendInvite = bonus->as<Credits>();
+    if (const auto bonus = file.find("bonusForFriendInvite"))
+        data.bonusForFriendInvite = bonus->as<Credits>();
     if (const auto facebook = file.find("facebook")) {
         data.facebook.bonusForFriendInstall = facebook->get<Credits>("bonusForFriendInstall");
     }
@@ -87,7 +89,8 @@ ApplicationData loadApplicationData(const std::filesystem::path& dataFolder, con
     if (const auto awards = file.find("amountOfFreeSpinsForScatterSymbols")) {
         data.amountOfFreeSpinsForScatterSymbols = {awards->get<int>("three"), awards->get<int>("four"),
                                                    awards->get<int>("five")};
-        data.bonusGameConfiguration = loadBonusGameConfiguration(dataFolder, edition.constants.KALDOR_MODE_ON);
+        data.bonusGameConfiguration =
+            loadBonusGameConfiguration(dataFolder, edition.constants.KALDOR_MODE_ON);
     }
     if (const auto betsPerLevel = file.find("betsPerGeneratedLevel")) {
         injectGeneratedData(data, readIntBetween(*betsPerLevel, 1, MAX_INT));

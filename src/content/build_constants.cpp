@@ -1,9 +1,9 @@
 #include "content/build_constants.hpp"
 
-#include <fmt/format.h>
-
 #include <map>
 #include <variant>
+
+#include <fmt/format.h>
 
 #include "content/read_values.hpp"
 #include "content/table_readers.hpp"
@@ -11,13 +11,16 @@
 namespace slots {
 namespace {
 
+constexpr int HIGHEST_SYMBOL = 15;
+
 using Setting = BuildConstants::Setting;
 using List = std::optional<std::vector<std::string>>;
 using Field = std::variant<bool*, int*, double*, Millis*, Paint*, Environment*, std::string*, Setting*,
                            std::optional<int>*, List*>;
 using Fields = std::map<std::string, Field, std::less<>>;
 
-#define CONSTANT(name) {#name, &constants.name}
+#define CONSTANT(name) \
+    { #name, &constants.name }
 
 Fields adFields(BuildConstants::AdIds& constants) {
     return {CONSTANT(AD_COLONY_APP_ID), CONSTANT(AD_COLONY_ZONE_ID), CONSTANT(CHARTBOOST_APP_ID),
@@ -97,7 +100,8 @@ Fields fieldsOf(BuildConstants& constants) {
         CONSTANT(VASTMIRE_ELEMENT),
     };
     for (const auto& [name, field] : adFields(constants.IOS_ADS)) fields.emplace("IOS_" + name, field);
-    for (const auto& [name, field] : adFields(constants.ANDROID_ADS)) fields.emplace("ANDROID_" + name, field);
+    for (const auto& [name, field] : adFields(constants.ANDROID_ADS))
+        fields.emplace("ANDROID_" + name, field);
     return fields;
 }
 
@@ -108,7 +112,9 @@ void read(const JsonReader& value, T& out) {
     out = value.as<T>();
 }
 
-void read(const JsonReader& value, int& out) { out = readIntBetween(value, 0, std::numeric_limits<int>::max()); }
+void read(const JsonReader& value, int& out) {
+    out = readIntBetween(value, 0, std::numeric_limits<int>::max());
+}
 
 void read(const JsonReader& value, double& out) {
     out = value.as<double>();
@@ -128,8 +134,11 @@ void read(const JsonReader& value, Environment& out) {
 void read(const JsonReader& value, Paint& out) {
     std::vector<int> bytes;
     for (const JsonReader& item : value.items()) bytes.push_back(readIntBetween(item, 0, 255));
-    if (bytes.size() != 3 && bytes.size() != 6) value.fail("must be red, green, blue of one colour or of two");
-    const auto colorAt = [&](std::size_t at) { return Color::bytes(bytes[at], bytes[at + 1], bytes[at + 2]); };
+    if (bytes.size() != 3 && bytes.size() != 6)
+        value.fail("must be red, green, blue of one colour or of two");
+    const auto colorAt = [&](std::size_t at) {
+        return Color::bytes(bytes[at], bytes[at + 1], bytes[at + 2]);
+    };
     out = Paint(colorAt(0), colorAt(bytes.size() - 3));
 }
 
@@ -158,13 +167,16 @@ void check(BuildConstants& constants, const JsonReader& value) {
         readChoice<int>(value, {{"display", 0}, {"body", 0}, {"bodyBold", 0}, {"slab", 0}});
     }
     if (name == "SCENE_TRANSITION_EFFECT") {
-        readChoice<int>(value, {{"fade", 0}, {"fromTop", 0}, {"fromBottom", 0}, {"slideUp", 0}, {"slideDown", 0}});
+        readChoice<int>(value,
+                        {{"fade", 0}, {"fromTop", 0}, {"fromBottom", 0}, {"slideUp", 0}, {"slideDown", 0}});
     }
     if (name.ends_with("_ELEMENT") && !value.json().isNull()) readIntBetween(value, 1, HIGHEST_SYMBOL);
 }
 
 /// What does not parse stays a text, which the constant's reader then refuses.
-Json parsedOrText(std::string_view text) { return Json::parse(text).value_or(text); }
+Json parsedOrText(std::string_view text) {
+    return Json::parse(text).value_or(text);
+}
 
 /// The JSON value that a command line's text stands for, given the type of its constant.
 struct TextToJson {
@@ -173,7 +185,9 @@ struct TextToJson {
     Json operator()(const auto* /*numberOrFlag*/) const { return parsedOrText(text); }
     Json operator()(const std::string* /*field*/) const { return text; }
     Json operator()(const Setting* /*field*/) const { return text.empty() ? Json{} : text; }
-    Json operator()(const std::optional<int>* /*field*/) const { return text.empty() ? Json{} : parsedOrText(text); }
+    Json operator()(const std::optional<int>* /*field*/) const {
+        return text.empty() ? Json{} : parsedOrText(text);
+    }
     Json operator()(const Paint* /*field*/) const { return parsedOrText(fmt::format("[{}]", text)); }
     Json operator()(const List* /*field*/) const {
         if (text.empty()) return {};
@@ -201,7 +215,8 @@ void readConstants(BuildConstants& constants, const JsonReader& values) {
 
 void applySetting(BuildConstants& constants, std::string_view assignment) {
     const std::size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos) throw DataError(fmt::format("--set: {} must be NAME=VALUE", assignment));
+    if (equals == std::string_view::npos)
+        throw DataError(fmt::format("--set: {} must be NAME=VALUE", assignment));
     const std::string_view name = assignment.substr(0, equals);
 
     const Fields fields = fieldsOf(constants);

@@ -8,7 +8,8 @@ namespace slots {
 
 I18nService::I18nService(const std::filesystem::path& dataFolder, std::string_view locale)
     : language_(locale.substr(0, locale.find_first_of("_-.")) == "ru" ? "ru" : "en") {
-    for (const JsonReader& text : JsonReader::fromFile(dataFolder / "texts" / (language_ + ".json")).members()) {
+    for (const JsonReader& text :
+         JsonReader::fromFile(dataFolder / "texts" / (language_ + ".json")).members()) {
         texts_.emplace(text.key(), text.as<std::string>());
     }
 }

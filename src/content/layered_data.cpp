@@ -7,13 +7,16 @@ constexpr int MAX_INCLUDE_DEPTH = 8;
 
 }  // namespace
 
-LayeredData::LayeredData(const std::filesystem::path& file) { add(file, 0); }
+LayeredData::LayeredData(const std::filesystem::path& file) {
+    add(file, 0);
+}
 
 void LayeredData::add(const std::filesystem::path& file, int depth) {
     const JsonReader layer = JsonReader::fromFile(file);
     if (const auto includes = layer.find("include")) {
         if (depth == MAX_INCLUDE_DEPTH) includes->fail("leads in a circle");
-        for (const auto& name : includes->as<std::vector<std::string>>()) add(file.parent_path() / name, depth + 1);
+        for (const auto& name : includes->as<std::vector<std::string>>())
+            add(file.parent_path() / name, depth + 1);
     }
     layers_.push_back(layer);
 }

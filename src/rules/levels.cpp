@@ -9,7 +9,9 @@ namespace {
 
 constexpr double BEYOND_LAST_LEVEL_PERCENTAGE = 101;
 
-Credits lastStep(const std::vector<Credits>& list) { return list.back() - list[list.size() - 2]; }
+Credits lastStep(const std::vector<Credits>& list) {
+    return list.back() - list[list.size() - 2];
+}
 
 }  // namespace
 
@@ -36,7 +38,9 @@ std::vector<int> LevelTables::getMachinesAvailableForLevel(int level) const {
     return machines;
 }
 
-Credits LevelTables::getBonusForReachingLevel(int level) const { return moneyBonusForLevel.at(level - 2); }
+Credits LevelTables::getBonusForReachingLevel(int level) const {
+    return moneyBonusForLevel.at(level - 2);
+}
 
 double LevelTables::calculatePercentageToNextLevel(Credits experience) const {
     const int level = getLevelForExperience(experience);

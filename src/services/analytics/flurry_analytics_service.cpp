@@ -24,10 +24,17 @@ struct Bucket {
 };
 
 constexpr auto ANY = std::numeric_limits<std::int64_t>::max();
-constexpr auto BALANCE_BUCKETS = std::to_array<Bucket>({
-    {1'000, "0-1k"}, {10'000, "1k-10k"}, {50'000, "10k-50k"}, {250'000, "50k-250k"}, {1'000'000, "250k-1m"},
-    {5'000'000, "1m-5m"}, {25'000'000, "5m-25m"}, {100'000'000, "25m-100m"}, {500'000'000, "100m-500m"},
-    {2'500'000'000, "500m-2.5b"}, {ANY, "2.5b+"}});
+constexpr auto BALANCE_BUCKETS = std::to_array<Bucket>({{1'000, "0-1k"},
+                                                        {10'000, "1k-10k"},
+                                                        {50'000, "10k-50k"},
+                                                        {250'000, "50k-250k"},
+                                                        {1'000'000, "250k-1m"},
+                                                        {5'000'000, "1m-5m"},
+                                                        {25'000'000, "5m-25m"},
+                                                        {100'000'000, "25m-100m"},
+                                                        {500'000'000, "100m-500m"},
+                                                        {2'500'000'000, "500m-2.5b"},
+                                                        {ANY, "2.5b+"}});
 constexpr auto DURATION_BUCKETS = std::to_array<Bucket>(
     {{10, "0-10s"}, {30, "10s-30s"}, {60, "30s-1m"}, {120, "1m-2m"}, {300, "2m-5m"}, {ANY, "5m+"}});
 
@@ -35,7 +42,9 @@ std::string_view bucketOf(std::int64_t value, std::span<const Bucket> buckets) {
     return std::ranges::lower_bound(buckets, value, {}, &Bucket::upTo)->name;
 }
 
-const char* paidUser(const UserRecord& user) { return user.purchases.empty() ? "false" : "true"; }
+const char* paidUser(const UserRecord& user) {
+    return user.purchases.empty() ? "false" : "true";
+}
 
 /// Even an empty text has its first part.
 void addParts(Json& parameters, std::string_view name, std::string_view text, int maxParts) {
@@ -48,9 +57,15 @@ void addParts(Json& parameters, std::string_view name, std::string_view text, in
 }  // namespace
 
 FlurryAnalyticsService::FlurryAnalyticsService(platform::Analytics& analytics, const platform::Clock& clock,
-                                               const platform::Device& device, const BuildConstants& constants,
-                                               const UserRecord& sharedUser, LoggingService& log)
-    : analytics_(analytics), clock_(clock), device_(device), constants_(constants), user_(sharedUser), log_(log) {
+                                               const platform::Device& device,
+                                               const BuildConstants& constants, const UserRecord& sharedUser,
+                                               LoggingService& log)
+    : analytics_(analytics),
+      clock_(clock),
+      device_(device),
+      constants_(constants),
+      user_(sharedUser),
+      log_(log) {
     analytics_.init(constants_.FLURRY_APP_KEY);
 }
 

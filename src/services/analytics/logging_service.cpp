@@ -5,12 +5,15 @@ namespace {
 
 void append(std::string& buffer, std::string_view text) {
     buffer += text;
-    if (buffer.size() > LoggingService::BUFFER_SIZE) buffer.erase(0, buffer.size() - LoggingService::BUFFER_SIZE);
+    if (buffer.size() > LoggingService::BUFFER_SIZE)
+        buffer.erase(0, buffer.size() - LoggingService::BUFFER_SIZE);
 }
 
 }  // namespace
 
-void LoggingService::log(std::string_view text) { append(buffer_, text); }
+void LoggingService::log(std::string_view text) {
+    append(buffer_, text);
+}
 
 void LoggingService::logAppFlowStep(std::string_view step) {
     appFlowBuffer_ += '>';

@@ -1,8 +1,8 @@
 #include "services/player/purchase_log_service.hpp"
 
-#include <fmt/chrono.h>
-
 #include <algorithm>
+
+#include <fmt/chrono.h>
 
 #include "platform/clock.hpp"
 #include "services/player/keep_last.hpp"

@@ -18,8 +18,12 @@ std::string shifted(std::string_view bytes, int shift) {
 
 }  // namespace
 
-std::string scramble(std::string_view text, int shift) { return shifted(text, shift); }
+std::string scramble(std::string_view text, int shift) {
+    return shifted(text, shift);
+}
 
-std::string unscramble(std::string_view bytes, int shift) { return shifted(bytes, -shift); }
+std::string unscramble(std::string_view bytes, int shift) {
+    return shifted(bytes, -shift);
+}
 
 }  // namespace slots

@@ -7,18 +7,26 @@ namespace slots {
 ScrambledFile::ScrambledFile(platform::Files& files, std::string name, int shift)
     : files_(files), path_{platform::Folder::documents, std::move(name)}, shift_(shift) {}
 
-bool ScrambledFile::exists() const { return files_.isFile(path_); }
+bool ScrambledFile::exists() const {
+    return files_.isFile(path_);
+}
 
 std::optional<Json> ScrambledFile::read() const {
     const auto bytes = readStringFromFile(files_, path_);
     return bytes ? Json::parse(unscramble(*bytes, shift_)) : std::nullopt;
 }
 
-void ScrambledFile::write(const Json& record) { writeStringToFile(files_, scramble(record.dump(), shift_), path_); }
+void ScrambledFile::write(const Json& record) {
+    writeStringToFile(files_, scramble(record.dump(), shift_), path_);
+}
 
-void ScrambledFile::remove() { files_.remove(path_); }
+void ScrambledFile::remove() {
+    files_.remove(path_);
+}
 
-void ScrambledFile::setAside() { files_.rename(path_, {path_.base, path_.path + ".unreadable"}); }
+void ScrambledFile::setAside() {
+    files_.rename(path_, {path_.base, path_.path + ".unreadable"});
+}
 
 std::optional<std::string> readStringFromFile(const platform::Files& files, const platform::FilePath& file) {
     try {

@@ -21,7 +21,8 @@ private:
 };
 
 void refuseNestedSave(bool updating) {
-    if (updating) throw std::logic_error("Tried to save the user during an update, which would undo that save");
+    if (updating)
+        throw std::logic_error("Tried to save the user during an update, which would undo that save");
 }
 
 }  // namespace
@@ -43,9 +44,13 @@ const UserRecord& UserFacadeService::addCredits(Credits amount) {
     return update([amount](UserRecord& user) { user.balance += amount; });
 }
 
-const UserRecord& UserFacadeService::refresh() { return sharedUser_ = getUser(); }
+const UserRecord& UserFacadeService::refresh() {
+    return sharedUser_ = getUser();
+}
 
-UserRecord UserFacadeService::getUser() { return completed(userService_.get()); }
+UserRecord UserFacadeService::getUser() {
+    return completed(userService_.get());
+}
 
 void UserFacadeService::saveUser(UserRecord user) {
     refuseNestedSave(updating_);

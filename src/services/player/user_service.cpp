@@ -32,7 +32,9 @@ UserService::UserService(platform::Files& files, KeychainService& keychain, cons
       random_(random),
       log_(log) {}
 
-platform::FilePath UserService::supportSnapshotFile() { return {platform::Folder::documents, "user_save.txt"}; }
+platform::FilePath UserService::supportSnapshotFile() {
+    return {platform::Folder::documents, "user_save.txt"};
+}
 
 UserRecord UserService::get() {
     const bool hadFile = recordFile_.exists();
@@ -66,7 +68,8 @@ void UserService::save(UserRecord& user) {
 
     const Millis mirrorStart = clock_.sinceLaunch();
     writeMirror(std::move(stored));
-    log_.print("USER_SERVICE: Saving to keychain took {:.3f} ms", (clock_.sinceLaunch() - mirrorStart).count());
+    log_.print("USER_SERVICE: Saving to keychain took {:.3f} ms",
+               (clock_.sinceLaunch() - mirrorStart).count());
 }
 
 UserRecord UserService::createNew() {
@@ -80,7 +83,8 @@ UserRecord UserService::createNew() {
 
 void UserService::drawLuckySpin(UserRecord& user) {
     if (user.luckySpin == 0) user.luckySpin = random_.between(EARLIEST_LUCKY_SPIN, LATEST_LUCKY_SPIN);
-    if (user.rateUsSpin == 0) user.rateUsSpin = user.luckySpin + edition_.constants.RATE_US_DELAY_FROM_LUCKY_SPIN;
+    if (user.rateUsSpin == 0)
+        user.rateUsSpin = user.luckySpin + edition_.constants.RATE_US_DELAY_FROM_LUCKY_SPIN;
 }
 
 std::optional<UserRecord> UserService::decode(std::optional<Json> stored, const char* source) {

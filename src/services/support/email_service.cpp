@@ -14,7 +14,8 @@ EmailService::EmailService(platform::Mail& mail, const platform::Files& files, c
     : mail_(mail), files_(files), device_(device), constants_(constants), texts_(texts), random_(random) {}
 
 void EmailService::writeToSupport() {
-    compose(constants_.SUPPORT_EMAIL_ADDRESS, "TICKET (please do not remove): " + GuidService(random_).generate(),
+    compose(constants_.SUPPORT_EMAIL_ADDRESS,
+            "TICKET (please do not remove): " + GuidService(random_).generate(),
             texts_.getText("deleteThisTextAndWriteYourMessage") +
                 "\n\n\n\n\n\n--- System info (please do not remove) ---\n");
 }
@@ -25,11 +26,13 @@ void EmailService::writeToRealPrizesSupport() {
             texts_.getText("realPrizesMailBody"));
 }
 
-void EmailService::compose(const std::string& recipient, const std::string& subject, const std::string& opening) {
-    mail_.compose({.to = recipient,
-                   .subject = subject,
-                   .body = opening + getSystemInfoString(device_, constants_.ACTIVE_PROJECT),
-                   .attachments = {{files_.fullPath(UserService::supportSnapshotFile()), "application/json"}}});
+void EmailService::compose(const std::string& recipient, const std::string& subject,
+                           const std::string& opening) {
+    mail_.compose(
+        {.to = recipient,
+         .subject = subject,
+         .body = opening + getSystemInfoString(device_, constants_.ACTIVE_PROJECT),
+         .attachments = {{files_.fullPath(UserService::supportSnapshotFile()), "application/json"}}});
 }
 
 }  // namespace slots

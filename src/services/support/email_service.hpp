@@ -16,8 +16,8 @@ struct BuildConstants;
 /// Opens the mail composer with system information and the player's record attached.
 class EmailService {
 public:
-    EmailService(platform::Mail& mail, const platform::Files& files, const platform::Device& device, const BuildConstants& constants,
-                 const I18nService& texts, Random& random);
+    EmailService(platform::Mail& mail, const platform::Files& files, const platform::Device& device,
+                 const BuildConstants& constants, const I18nService& texts, Random& random);
 
     void writeToSupport();
     void writeToRealPrizesSupport();

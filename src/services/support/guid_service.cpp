@@ -4,7 +4,9 @@
 
 namespace slots {
 
-std::string GuidService::generate() { return draw(36, "ABCDEF123456789"); }
+std::string GuidService::generate() {
+    return draw(36, "ABCDEF123456789");
+}
 
 std::string GuidService::generateShortId() {
     const std::string letters = draw(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");

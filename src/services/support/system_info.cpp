@@ -1,8 +1,8 @@
 #include "services/support/system_info.hpp"
 
-#include <fmt/format.h>
-
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/device.hpp"
 
