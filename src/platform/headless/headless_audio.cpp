@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless/media_headers.hpp"
+#include "platform/media_headers.hpp"
 
 namespace slots::platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/headless/media_headers.hpp"
+#include "platform/media_headers.hpp"
 
 namespace slots::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/media_headers.hpp"
+#include "platform/media_headers.hpp"
 
 #include <fstream>
 
