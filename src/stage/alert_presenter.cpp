@@ -43,7 +43,8 @@ double addParagraph(Stage& stage, Group& card, const std::string& words, double 
 Box buttonBox(std::size_t index, std::size_t count, double top) {
     const auto place = static_cast<double>(index);
     if (count > MOST_BUTTONS_IN_A_ROW) {
-        return Box::at({-INNER_WIDTH / 2, top + place * (BUTTON_HEIGHT + BUTTON_GAP)}, {INNER_WIDTH, BUTTON_HEIGHT});
+        return Box::at({-INNER_WIDTH / 2, top + place * (BUTTON_HEIGHT + BUTTON_GAP)},
+                       {INNER_WIDTH, BUTTON_HEIGHT});
     }
     const double pitch = (INNER_WIDTH + BUTTON_GAP) / static_cast<double>(count);
     return Box::at({-INNER_WIDTH / 2 + place * pitch, top}, {pitch - BUTTON_GAP, BUTTON_HEIGHT});
@@ -85,7 +86,8 @@ void AlertPresenter::open(const platform::Alert& alert) {
 
     const auto holder = view_->addGroup(centre);
     const auto card = holder->addGroup();
-    double top = addParagraph(stage_, *card, alert.title, PADDING, {.font = "bodyBold", .size = 16, .paint = INK});
+    double top =
+        addParagraph(stage_, *card, alert.title, PADDING, {.font = "bodyBold", .size = 16, .paint = INK});
     top = addParagraph(stage_, *card, alert.message, top, {.size = 12.5, .paint = SOFT_INK}) + BUTTON_GAP;
     const auto count = alert.buttons.size();
     for (std::size_t index = 0; index < count; ++index) {
@@ -116,8 +118,9 @@ void AlertPresenter::addButton(Group& card, const std::string& label, Box box, b
     const auto plate = card.addRect(box, isDefault ? DEFAULT_BUTTON : OTHER_BUTTON);
     plate->cornerRadius = BUTTON_RADIUS;
     plate->name = alertButtonName(label);
-    const auto text = card.addText(stage_, label, box.centre(),
-                                   {.font = "bodyBold", .size = 14, .paint = isDefault ? Color::white() : ACCENT});
+    const auto text =
+        card.addText(stage_, label, box.centre(),
+                     {.font = "bodyBold", .size = 14, .paint = isDefault ? Color::white() : ACCENT});
     text->setScale(std::min(1.0, (box.width() - BUTTON_GAP) / std::max(1.0, text->width())));
 
     plate->setTouchListener([this, label](const TouchEvent& event) {

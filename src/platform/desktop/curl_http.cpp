@@ -27,7 +27,8 @@ std::string lowerCase(std::string text) {
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpRequest request, HttpListener toTell) : listener(std::move(toTell)), request_(std::move(request)) {}
+    Transfer(HttpRequest request, HttpListener toTell)
+        : listener(std::move(toTell)), request_(std::move(request)) {}
     Transfer(const Transfer&) = delete;
     ~Transfer() {
         if (easy_) curl_multi_remove_handle(multi_, easy_);
@@ -78,7 +79,8 @@ void CurlHttp::Transfer::start(CURLM* multi) {
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
     curl_easy_setopt(easy_, CURLOPT_NOBODY, request_.method == HttpMethod::head ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("https:") ? "https" : PROTOCOLS);
+    curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request_.url.starts_with("https:") ? "https" : PROTOCOLS);
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
     curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, BUFFER_BYTES);
@@ -89,7 +91,8 @@ void CurlHttp::Transfer::start(CURLM* multi) {
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, receiveHeader);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    if (const auto code = curl_multi_add_handle(multi_, easy_); code != CURLM_OK) fail(curl_multi_strerror(code));
+    if (const auto code = curl_multi_add_handle(multi_, easy_); code != CURLM_OK)
+        fail(curl_multi_strerror(code));
 }
 
 std::size_t CurlHttp::Transfer::receiveHeader(char*, std::size_t, std::size_t count, void* self) {
@@ -101,7 +104,8 @@ std::size_t CurlHttp::Transfer::receiveBody(char* bytes, std::size_t, std::size_
     auto& transfer = *static_cast<Transfer*>(self);
     transfer.lastHeard_ = RealClock::now();
     transfer.receivedBytes_ += static_cast<std::int64_t>(count);
-    if (transfer.request_.saveTo) return transfer.file_.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
+    if (transfer.request_.saveTo)
+        return transfer.file_.write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
     return transfer.body_.append(bytes, count).size() <= LARGEST_BODY_IN_MEMORY ? count : 0;
 }
 

@@ -10,7 +10,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       console_(options.verbose),
       files_(options.dataFolder, options.resources),
       keychain_(options.dataFolder / "keychain"),
-      renderer_({.title = device_.appName, .screen = {device_.pixelHeight, device_.pixelWidth}}, options.resources),
+      renderer_({.title = device_.appName, .screen = {device_.pixelHeight, device_.pixelWidth}},
+                options.resources),
       analytics_(options.dataFolder / "analytics.log"),
       mail_(options.dataFolder / "mail", dialogs_),
       pages_(device_,
@@ -41,7 +42,8 @@ void DesktopPlatform::run(const LoopHandlers& game) {
         game.step();
     };
     handlers.systemEvent = [&](SystemEvent event) {
-        audio_.setSuspended(event == SystemEvent::applicationSuspend || event == SystemEvent::applicationExit);
+        audio_.setSuspended(event == SystemEvent::applicationSuspend ||
+                            event == SystemEvent::applicationExit);
         game.systemEvent(event);
     };
     runMainLoop(renderer_.display(), handlers);

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string readEntry(zip_t* archive, zip_uint64_t index) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(zip_fopen_index(archive, index, 0),
+                                                                  zip_fclose);
     if (!entry) throw FileError(zip_strerror(archive));
     std::string content;
     std::array<char, 1 << 16> buffer;
@@ -26,7 +27,8 @@ std::string readEntry(zip_t* archive, zip_uint64_t index) {
 }
 
 void unpack(const fs::path& file, const fs::path& target, std::vector<std::string>& made) {
-    const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr), zip_discard);
+    const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(file.c_str(), ZIP_RDONLY, nullptr),
+                                                           zip_discard);
     if (!archive) throw FileError("Not a zip archive");
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
     for (zip_uint64_t index = 0; index < count; ++index) {

@@ -20,7 +20,8 @@ constexpr int MOUSE_FINGER = -1;
 
 class MainLoop {
 public:
-    MainLoop(const SdlDisplay& display, const LoopHandlers& handlers) : display_(display), handlers_(handlers) {}
+    MainLoop(const SdlDisplay& display, const LoopHandlers& handlers)
+        : display_(display), handlers_(handlers) {}
 
     void run() {
         SDL_StartTextInput();
@@ -51,7 +52,8 @@ private:
             case SDL_MOUSEBUTTONDOWN: mouseButton(event.button, TouchPhase::began); break;
             case SDL_MOUSEBUTTONUP: mouseButton(event.button, TouchPhase::ended); break;
             case SDL_MOUSEMOTION:
-                if (event.motion.state & SDL_BUTTON_LMASK) mouse(TouchPhase::moved, event.motion.x, event.motion.y);
+                if (event.motion.state & SDL_BUTTON_LMASK)
+                    mouse(TouchPhase::moved, event.motion.x, event.motion.y);
                 break;
             case SDL_FINGERDOWN: finger(event.tfinger, TouchPhase::began); break;
             case SDL_FINGERMOTION: finger(event.tfinger, TouchPhase::moved); break;
@@ -63,7 +65,8 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
-        if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN) setSuspended(true);
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED || event.event == SDL_WINDOWEVENT_HIDDEN)
+            setSuspended(true);
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED ||
             event.event == SDL_WINDOWEVENT_SHOWN) {
             setSuspended(false);

@@ -23,9 +23,11 @@ public:
 
     std::size_t read(std::span<float> samples) override {
         if (!isPlayable()) return 0;
-        const auto frames = static_cast<std::size_t>(file_.readf(samples.data(), std::ssize(samples) / STEREO));
+        const auto frames =
+            static_cast<std::size_t>(file_.readf(samples.data(), std::ssize(samples) / STEREO));
         if (file_.channels() == 1) {
-            for (auto frame = frames; frame-- > 0;) samples[2 * frame] = samples[2 * frame + 1] = samples[frame];
+            for (auto frame = frames; frame-- > 0;)
+                samples[2 * frame] = samples[2 * frame + 1] = samples[frame];
         }
         return frames * STEREO;
     }

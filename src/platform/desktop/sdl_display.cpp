@@ -11,7 +11,8 @@ namespace slots::platform {
 namespace {
 
 constexpr auto OFFSCREEN_DRIVER = "offscreen";
-constexpr auto NO_DISPLAY = "There is no display to open a window on (DISPLAY is not set, or does not answer)";
+constexpr auto NO_DISPLAY =
+    "There is no display to open a window on (DISPLAY is not set, or does not answer)";
 constexpr double SHARE_OF_DESKTOP = 0.92;
 constexpr int SMALLEST_FRACTION = 4;
 
@@ -24,13 +25,15 @@ PixelSize fitToDesktop(PixelSize screen) {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return screen;
     if (screen.width <= desktop.w && screen.height <= desktop.h) return screen;
-    const double scale = SHARE_OF_DESKTOP * std::min(1.0 * desktop.w / screen.width, 1.0 * desktop.h / screen.height);
+    const double scale =
+        SHARE_OF_DESKTOP * std::min(1.0 * desktop.w / screen.width, 1.0 * desktop.h / screen.height);
     return {static_cast<int>(screen.width * scale), static_cast<int>(screen.height * scale)};
 }
 
 SDL_Window* openWindow(const DisplayOptions& options) {
     const auto size = options.offscreen ? options.screen : fitToDesktop(options.screen);
-    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    const Uint32 flags =
+        options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     auto* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     size.width, size.height, flags | SDL_WINDOW_OPENGL);
     if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
@@ -64,7 +67,8 @@ SdlDisplay::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(chosen ? SDL_GetError() : NO_DISPLAY);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(chosen ? SDL_GetError() : NO_DISPLAY);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // now, because the decoding threads would race to do it
 }
 

@@ -15,7 +15,8 @@ bool hasEveryLetter(TTF_Font* font, std::string_view utf8) {
         const auto lead = static_cast<unsigned char>(utf8[at++]);
         const int length = std::countl_one(lead);
         Uint32 letter = lead & (0x7F >> length);
-        for (int more = length - 1; more > 0 && at < utf8.size(); --more) letter = letter << 6 | (utf8[at++] & 0x3F);
+        for (int more = length - 1; more > 0 && at < utf8.size(); --more)
+            letter = letter << 6 | (utf8[at++] & 0x3F);
         if (letter > ' ' && !TTF_GlyphIsProvided32(font, letter)) return false;
     }
     return true;

@@ -38,7 +38,10 @@ struct Polygon {
         return kept;
     }
     Polygon cutTo(Box box) const {
-        return cutAt(&Point::x, box.xMin, 1).cutAt(&Point::x, box.xMax, -1).cutAt(&Point::y, box.yMin, 1).cutAt(&Point::y, box.yMax, -1);
+        return cutAt(&Point::x, box.xMin, 1)
+            .cutAt(&Point::x, box.xMax, -1)
+            .cutAt(&Point::y, box.yMin, 1)
+            .cutAt(&Point::y, box.yMax, -1);
     }
 };
 
@@ -61,8 +64,8 @@ SDL_Texture* nativeOf(const Texture& texture) {
 
 void Snapshot::savePng(const std::filesystem::path& file) const {
     auto* pixels = const_cast<std::uint8_t*>(rgb.data());  // only read
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.width, size.height, 8 * RGB_BYTES,
-                                                                size.width * RGB_BYTES, SDL_PIXELFORMAT_RGB24));
+    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels, size.width, size.height, 8 * RGB_BYTES, size.width * RGB_BYTES, SDL_PIXELFORMAT_RGB24));
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw FileError(file.string() + ": " + IMG_GetError());
 }
 
@@ -76,7 +79,8 @@ SdlRenderer::~SdlRenderer() = default;
 
 Snapshot SdlRenderer::snapshot() {
     const auto size = outputSize();
-    Snapshot shot{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * RGB_BYTES)};
+    Snapshot shot{size,
+                  std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * RGB_BYTES)};
     SDL_RenderReadPixels(display_->renderer(), nullptr, SDL_PIXELFORMAT_RGB24, shot.rgb.data(),
                          size.width * RGB_BYTES);
     return shot;
@@ -135,15 +139,18 @@ void SdlRenderer::setClip(std::optional<Box> clip) {
 void SdlRenderer::draw(const Texture* texture, Blend blend, std::span<const Vertex> vertices,
                        std::span<const int> indices) {
     auto* native = texture ? nativeOf(*texture) : nullptr;
-    if (native || !texture) drawTriangles(native, blend == Blend::add ? Mix::add : Mix::over, vertices, indices);
+    if (native || !texture)
+        drawTriangles(native, blend == Blend::add ? Mix::add : Mix::over, vertices, indices);
 }
 
 void SdlRenderer::drawTriangles(SDL_Texture* texture, Mix mix, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
     // SDL takes an empty clip for none.
-    if (const auto clip = toRect(clip_.value_or(screenBox_)); vertices.empty() || SDL_RectEmpty(&clip)) return;
+    if (const auto clip = toRect(clip_.value_or(screenBox_)); vertices.empty() || SDL_RectEmpty(&clip))
+        return;
     const auto mode =
-        mix == Mix::over  ? blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE)
+        mix == Mix::over
+            ? blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE)
         : mix == Mix::add ? blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO)
                           : blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO);
     if (texture) {
@@ -154,21 +161,23 @@ void SdlRenderer::drawTriangles(SDL_Texture* texture, Mix mix, std::span<const V
 
     colors_.clear();
     for (const Vertex& vertex : vertices) {
-        const auto scaled = [&](std::uint8_t value) { return static_cast<std::uint8_t>((value * vertex.a + 127) / 255); };
+        const auto scaled = [&](std::uint8_t value) {
+            return static_cast<std::uint8_t>((value * vertex.a + 127) / 255);
+        };
         colors_.push_back({scaled(vertex.r), scaled(vertex.g), scaled(vertex.b), vertex.a});
     }
     SDL_RenderGeometryRaw(display_->renderer(), texture, &vertices[0].x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color), &vertices[0].u,
-                          sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
+                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(SDL_Color),
+                          &vertices[0].u, sizeof(Vertex), static_cast<int>(vertices.size()), indices.data(),
                           static_cast<int>(indices.size()), sizeof(int));
 }
 
 void SdlRenderer::beginMask() {
     if (depth_++ == layers_.size()) {
         const auto [width, height] = outputSize();
-        layers_.emplace_back(
-            SDL_CreateTexture(display_->renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-            SDL_DestroyTexture);
+        layers_.emplace_back(SDL_CreateTexture(display_->renderer(), SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, width, height),
+                             SDL_DestroyTexture);
     }
     selectTarget();
     SDL_SetRenderDrawColor(display_->renderer(), 0, 0, 0, 0);
@@ -188,8 +197,11 @@ void SdlRenderer::endMask(const Texture& mask, std::span<const Vertex, 4> quad) 
     std::array<Vertex, Polygon::MOST_CORNERS> window{};
     for (std::size_t corner = 0; corner < shape.count; ++corner) {
         const auto [x, y] = shape.corners[corner];
-        const auto share = [](double part, double whole) { return static_cast<float>(std::clamp(part / whole, 0.0, 1.0)); };
-        window[corner] = {static_cast<float>(x), static_cast<float>(y), 255, 255, 255, 255, share(x, width), share(y, height)};
+        const auto share = [](double part, double whole) {
+            return static_cast<float>(std::clamp(part / whole, 0.0, 1.0));
+        };
+        window[corner] = {static_cast<float>(x), static_cast<float>(y), 255, 255, 255, 255,
+                          share(x, width),       share(y, height)};
     }
     if (shape.count < 3) return;
     drawTriangles(layers_[depth_].get(), Mix::over, std::span(window).first(shape.count),

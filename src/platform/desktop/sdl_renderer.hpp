@@ -46,7 +46,8 @@ public:
 private:
     enum class Mix { over, add, keepWhereOpaque };
 
-    void drawTriangles(SDL_Texture* texture, Mix mix, std::span<const Vertex> vertices, std::span<const int> indices);
+    void drawTriangles(SDL_Texture* texture, Mix mix, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
     void selectTarget();
 
     std::shared_ptr<SdlDisplay> display_;

@@ -4,7 +4,8 @@ namespace slots::platform {
 
 SurfacePtr premultiplied(SurfacePtr surface) {
     if (!surface) return nullptr;
-    const bool opaque = !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(surface.get());
+    const bool opaque =
+        !surface->format->Amask && !surface->format->palette && !SDL_HasColorKey(surface.get());
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
@@ -13,7 +14,9 @@ SurfacePtr premultiplied(SurfacePtr surface) {
         auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (auto& pixel : std::span(reinterpret_cast<SDL_Color*>(row), surface->w)) {
             if (pixel.a == 255) continue;
-            const auto scaled = [&](Uint8 channel) { return static_cast<Uint8>((channel * pixel.a + 127) / 255); };
+            const auto scaled = [&](Uint8 channel) {
+                return static_cast<Uint8>((channel * pixel.a + 127) / 255);
+            };
             pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
         }
     }

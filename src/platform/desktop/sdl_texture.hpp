@@ -22,7 +22,8 @@ SurfacePtr premultiplied(SurfacePtr surface);
 /// A picture that goes to the graphics card when it is first drawn.
 class SdlTexture : public Texture {
 public:
-    SdlTexture(std::shared_ptr<SdlDisplay> display, PixelSize size, std::future<SurfacePtr> premultipliedPixels)
+    SdlTexture(std::shared_ptr<SdlDisplay> display, PixelSize size,
+               std::future<SurfacePtr> premultipliedPixels)
         : display_(std::move(display)), size_(size), pixels_(std::move(premultipliedPixels)) {}
 
     PixelSize size() const override { return size_; }

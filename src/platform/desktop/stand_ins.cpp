@@ -28,7 +28,8 @@ std::string escaped(std::string_view text) {
 std::string base64(std::string_view bytes) {
     std::string text(bytes.size() / 3 * 4 + 5, '\0');
     text.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size())));
+                                reinterpret_cast<const unsigned char*>(bytes.data()),
+                                static_cast<int>(bytes.size())));
     return text;
 }
 
@@ -40,7 +41,8 @@ std::string headerValue(const std::string& text) {
 
 std::string mailPart(const std::string& headers, std::string_view content) {
     constexpr std::size_t BYTES_A_LINE = 57;
-    auto part = fmt::format("--{}\r\n{}\r\nContent-Transfer-Encoding: base64\r\n\r\n", MAIL_BOUNDARY, headers);
+    auto part =
+        fmt::format("--{}\r\n{}\r\nContent-Transfer-Encoding: base64\r\n\r\n", MAIL_BOUNDARY, headers);
     for (std::size_t at = 0; at < content.size(); at += BYTES_A_LINE) {
         part += base64(content.substr(at, BYTES_A_LINE)) + "\r\n";
     }
@@ -54,8 +56,9 @@ std::string mailText(const MailMessage& message) {
         headerValue(message.to), headerValue(message.subject), MAIL_BOUNDARY);
     text += mailPart("Content-Type: text/plain; charset=UTF-8", message.body);
     for (const auto& [file, type] : message.attachments) {
-        const auto headers = fmt::format("Content-Type: {}\r\nContent-Disposition: attachment; filename=\"{}\"",
-                                         headerValue(type), escaped(file.filename().string()));
+        const auto headers =
+            fmt::format("Content-Type: {}\r\nContent-Disposition: attachment; filename=\"{}\"",
+                        headerValue(type), escaped(file.filename().string()));
         if (const auto content = readWholeFile(file)) text += mailPart(headers, *content);
     }
     return text + fmt::format("--{}--\r\n", MAIL_BOUNDARY);
@@ -88,8 +91,10 @@ void FileKeychain::remove(const std::string& key, const std::string& service) {
 
 void FileAnalytics::logEvent(const std::string& name, const Json& parameters) {
     std::error_code error;  // the game goes on without its statistics
-    if (fs::file_size(file_, error) > LARGEST_FILE && !error) fs::rename(file_, file_.string() + ".old", error);
-    std::ofstream(file_, std::ios::app) << Json().set("event", name).set("parameters", parameters).dump() << '\n';
+    if (fs::file_size(file_, error) > LARGEST_FILE && !error)
+        fs::rename(file_, file_.string() + ".old", error);
+    std::ofstream(file_, std::ios::app)
+        << Json().set("event", name).set("parameters", parameters).dump() << '\n';
 }
 
 void ConsoleNotifications::schedule(const Notification& notification) {

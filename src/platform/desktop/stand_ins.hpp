@@ -58,7 +58,8 @@ private:
 /// Saves the message as a draft that any mail program opens, and tells the player where it is.
 class FileMail : public Mail {
 public:
-    FileMail(std::filesystem::path folder, Dialogs& dialogs) : folder_(std::move(folder)), dialogs_(dialogs) {}
+    FileMail(std::filesystem::path folder, Dialogs& dialogs)
+        : folder_(std::move(folder)), dialogs_(dialogs) {}
 
     void compose(const MailMessage& message) override;
 
