@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/geometry.hpp"
 #include "platform/dialogs.hpp"
 #include "stage/fwd.hpp"
 #include "stage/scope.hpp"

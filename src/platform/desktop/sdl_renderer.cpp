@@ -5,7 +5,6 @@
 #include <SDL_image.h>
 
 #include "platform/desktop/sdl_fonts.hpp"
-#include "platform/files.hpp"
 #include "platform/media_headers.hpp"
 
 namespace slots::platform {
@@ -61,13 +60,6 @@ SDL_Texture* nativeOf(const Texture& texture) {
 }
 
 }  // namespace
-
-void Snapshot::savePng(const std::filesystem::path& file) const {
-    auto* pixels = const_cast<std::uint8_t*>(rgb.data());  // only read
-    const SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels, size.width, size.height, 8 * RGB_BYTES, size.width * RGB_BYTES, SDL_PIXELFORMAT_RGB24));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw FileError(file.string() + ": " + IMG_GetError());
-}
 
 SdlRenderer::SdlRenderer(const DisplayOptions& options, const std::filesystem::path& resources)
     : display_(std::make_shared<SdlDisplay>(options)),

@@ -16,9 +16,6 @@ class SdlFonts;
 struct Snapshot {
     PixelSize size;
     std::vector<std::uint8_t> rgb;
-
-    /// Throws `FileError`.
-    void savePng(const std::filesystem::path& file) const;
 };
 
 /// Draws with premultiplied alpha throughout. Pictures for a window are decoded on other threads as soon as

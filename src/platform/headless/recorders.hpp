@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 
 #include "platform/analytics.hpp"
 #include "platform/console.hpp"
@@ -18,8 +19,10 @@ struct RecordingConsole : Console {
     static constexpr std::size_t KEPT_LINES = 20'000;
 
     std::deque<std::string> lines;
+    std::function<void(std::string_view)> onPrint;
 
     void print(std::string_view line) override {
+        if (onPrint) onPrint(line);
         if (lines.size() == KEPT_LINES) lines.pop_front();
         lines.emplace_back(line);
     }
