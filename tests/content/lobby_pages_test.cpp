@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/application_data.hpp"
+#include "content/edition.hpp"
 #include "content/machine_catalogue.hpp"
 #include "platform/disk_files.hpp"
 
@@ -87,6 +89,25 @@ TEST_F(LobbyPagesTest, TheVideoLobbyHoldsTheSingleMachinesWhereTheirEditionsLook
     EXPECT_EQ(dravel.id, "dravel");
     EXPECT_EQ(dravel.minBetSize, Credits(5));
     EXPECT_EQ(video.page(2).machinesConfig.at(2).id, "ostrel_wynd");
+}
+
+TEST_F(LobbyPagesTest, EveryEditionUnlocksExactlyItsMachinesAndEachWithABetOnOffer) {
+    for (const std::string_view id : EDITION_IDS) {
+        SCOPED_TRACE(id);
+        const Edition edition = loadEdition(machines.dataFolder(), id);
+        if (edition.constants.SEPARATE_MACHINE) continue;
+        const ApplicationData data = loadApplicationData(machines.dataFolder(), edition);
+        const std::vector<MachineParams> shown = machinesOf(lobby(edition.constants.LOBBY_CONFIG_PREFIX));
+        std::vector<int> numbers;
+        for (const MachineParams& machine : shown) {
+            const int level = data.levelNeededToUnlockMachine.at(machine.machineNum - 1);
+            EXPECT_GE(data.getBetsForLevel(level).back(), machine.minBetSize) << machine.id;
+            numbers.push_back(machine.machineNum);
+        }
+        EXPECT_THAT(data.getMachinesAvailableForLevel(1), testing::Contains(numbers.front()));
+        EXPECT_THAT(data.getMachinesAvailableForLevel(static_cast<int>(data.levels.size())),
+                    testing::UnorderedElementsAreArray(numbers));
+    }
 }
 
 }  // namespace
