@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "content/read_values.hpp"
 #include "content/table_readers.hpp"
 #include "rules/bonus/strawberries.hpp"
 
@@ -46,12 +47,8 @@ StrawberriesConfiguration readStrawberries(const JsonReader& source) {
 }
 
 SpecialBonus readSpecialBonus(const JsonReader& source) {
-    const auto name = source.as<std::string>();
-    if (name == "strawberries") return SpecialBonus::Strawberries;
-    if (name == "my_garage") return SpecialBonus::MyGarage;
-    if (name == "yummy_fruits") return SpecialBonus::YummyFruits;
-    if (name == "brazil_2014") return SpecialBonus::Brazil2014;
-    source.fail("is no special bonus");
+    return readChoice<SpecialBonus>(source, {{"strawberries", SpecialBonus::Strawberries},
+ {"my_garage", SpecialBonus::MyGarage}, {"yummy_fruits", SpecialBonus::YummyFruits}, {"brazil_2014", SpecialBonus::Brazil2014}});
 }
 
 int readMachineNum(const JsonReader& entry) {

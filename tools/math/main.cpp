@@ -1,0 +1,52 @@
+#include <algorithm>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "math/pay_command.hpp"
+#include "math/payback_command.hpp"
+#include "platform/disk_files.hpp"
+
+namespace {
+
+using namespace slots::math;
+
+CLI::App* addPayback(CLI::App& app, PaybackOptions& options) {
+    constexpr std::int64_t MOST_SPINS = 1'000'000'000'000;
+    constexpr int MOST_THREADS = 1024;
+    options.simulation.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+
+    CLI::App* command = app.add_subcommand("payback", "Play machines at full lines and print what each returns");
+    command->add_option("--edition", options.edition, "The edition whose machines and odds are played")->required();
+    command->add_option("--machine", options.machine, "Only this machine");
+    command->add_option("--spins", options.simulation.spins, "Paid spins for each machine")
+        ->required()
+        ->check(CLI::Range(std::int64_t{1}, MOST_SPINS));
+    command->add_option("--seed", options.simulation.seed, "The same seed gives the same figures")->capture_default_str();
+    command->add_option("--threads", options.simulation.threads, "Default: every core")->check(CLI::Range(1, MOST_THREADS));
+    command->add_flag("--max-bet", options.maxBet, "Play the highest bet, which earns a save in three bonus games");
+    return command;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("The game's mathematics, without a screen", "slots-math");
+    app.require_subcommand(1);
+    std::string dataFolder = slots::platform::defaultResourceFolder() / "data";
+    app.add_option("--data", dataFolder, "The game's tables")->check(CLI::ExistingDirectory);
+    app.add_subcommand("pay", "Answer each line of JSON on stdin with what its grid pays");
+    PaybackOptions options;
+    const CLI::App* payback = addPayback(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    if (payback->parsed())
+        runPayback(dataFolder, options, std::cout);
+    else
+        PayCommand(dataFolder).run(std::cin, std::cout);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "slots-math: " << error.what() << '\n';
+    return 1;
+}
