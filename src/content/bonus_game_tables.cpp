@@ -48,7 +48,9 @@ StrawberriesConfiguration readStrawberries(const JsonReader& source) {
 
 SpecialBonus readSpecialBonus(const JsonReader& source) {
     return readChoice<SpecialBonus>(source, {{"strawberries", SpecialBonus::Strawberries},
- {"my_garage", SpecialBonus::MyGarage}, {"yummy_fruits", SpecialBonus::YummyFruits}, {"brazil_2014", SpecialBonus::Brazil2014}});
+                                             {"my_garage", SpecialBonus::MyGarage},
+                                             {"yummy_fruits", SpecialBonus::YummyFruits},
+                                             {"brazil_2014", SpecialBonus::Brazil2014}});
 }
 
 int readMachineNum(const JsonReader& entry) {

@@ -32,7 +32,8 @@ double linePayback(const ClassicTables& tables, const std::vector<PayLine>& line
     double sum = 0;
     for (int digits = 0; digits < 100'000; ++digits) {
         LineSymbols symbols{};
-        for (int reel = 0, rest = digits; reel < REELS; ++reel, rest /= SYMBOL_COUNT) symbols[reel] = rest % SYMBOL_COUNT + 1;
+        for (int reel = 0, rest = digits; reel < REELS; ++reel, rest /= SYMBOL_COUNT)
+            symbols[reel] = rest % SYMBOL_COUNT + 1;
         const std::optional<LinePayout> win = service.getPayoutForLine(symbols);
         if (!win) continue;
         for (const PayLine& line : lines) {
@@ -47,7 +48,9 @@ double linePayback(const ClassicTables& tables, const std::vector<PayLine>& line
 class ClassicPayback : public testing::Test {
 protected:
     Statistics play(const ClassicSetup& setup, const SimulationOptions& options) const {
-        return simulate([&](Random& random) { return std::make_unique<ClassicPlayer>(appData, tables, setup, random); }, options);
+        return simulate(
+            [&](Random& random) { return std::make_unique<ClassicPlayer>(appData, tables, setup, random); },
+            options);
     }
 
     std::filesystem::path data = platform::defaultResourceFolder() / "data";
@@ -73,9 +76,11 @@ TEST_F(ClassicPayback, EachKindOfTunedGameReturns88To98Percent) {
     for (const bool kaldor : {false, true}) {
         appData.bonusGameConfiguration = loadBonusGameConfiguration(data, kaldor);
         for (const int machine : {FOUR_PICKS, FIVE_PICKS_AND_A_SAVE, STRAWBERRIES_MACHINE}) {
-            const Statistics played = play({.machineNum = machine, .kaldorMode = kaldor, .maxBet = machine == FIVE_PICKS_AND_A_SAVE},
-                                           {.spins = 1'000'000, .threads = 2});
-            EXPECT_NEAR(played.payback, 93, 5 + 2 * played.error) << "machine " << machine << ", Kaldor " << kaldor;
+            const Statistics played = play(
+                {.machineNum = machine, .kaldorMode = kaldor, .maxBet = machine == FIVE_PICKS_AND_A_SAVE},
+                {.spins = 1'000'000, .threads = 2});
+            EXPECT_NEAR(played.payback, 93, 5 + 2 * played.error)
+                << "machine " << machine << ", Kaldor " << kaldor;
         }
     }
 }

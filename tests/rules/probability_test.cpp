@@ -21,9 +21,11 @@ TEST(DiscreteDraw, NeverGivesAnEntryWithoutAChance) {
 
 TEST(Redistribution, MovesOneEntryAndScalesTheOthers) {
     const List list{0.5, 0.3, 0.2};
-    EXPECT_THAT(redistributeProbabilities(list, 3, 0.2), Pointwise(DoubleNear(1e-12), List{0.375, 0.225, 0.4}));
+    EXPECT_THAT(redistributeProbabilities(list, 3, 0.2),
+                Pointwise(DoubleNear(1e-12), List{0.375, 0.225, 0.4}));
     EXPECT_THAT(redistributeProbabilities(list, 3, 0.9), Pointwise(DoubleNear(1e-12), List{0, 0, 1}));
-    EXPECT_THAT(redistributeProbabilities(list, 3, -0.9), Pointwise(DoubleNear(1e-12), List{0.625, 0.375, 0}));
+    EXPECT_THAT(redistributeProbabilities(list, 3, -0.9),
+                Pointwise(DoubleNear(1e-12), List{0.625, 0.375, 0}));
     EXPECT_EQ(redistributeProbabilities(List{0, 1}, 2, 0.1), (List{0, 1}));
 }
 

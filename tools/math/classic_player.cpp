@@ -33,8 +33,8 @@ PickRound playBoxes(PickValues values, CustomGarageData& garage) {
 
 }  // namespace
 
-ClassicPlayer::ClassicPlayer(const ApplicationData& appData, const ClassicTables& tables, const ClassicSetup& setup,
-                             Random& random)
+ClassicPlayer::ClassicPlayer(const ApplicationData& appData, const ClassicTables& tables,
+                             const ClassicSetup& setup, Random& random)
     : appData_(appData),
       setup_(setup),
       random_(random),
@@ -79,8 +79,10 @@ Credits ClassicPlayer::playBonusGame() {
                                    .bonusSymbols = payout_.bonusSymbols};
     BonusGameOutcome outcome = drawBonusGame(configuration, request, random_);
     switch (configuration.machines.at(setup_.machineNum).specialBonus) {
-        case SpecialBonus::Strawberries: return strawberries::resultOf(outcome.strawberriesSpins, totalBet()).win();
-        case SpecialBonus::MyGarage: return winOf(playBoxes(std::move(outcome.bonusGame1), garage_), totalBet());
+        case SpecialBonus::Strawberries:
+            return strawberries::resultOf(outcome.strawberriesSpins, totalBet()).win();
+        case SpecialBonus::MyGarage:
+            return winOf(playBoxes(std::move(outcome.bonusGame1), garage_), totalBet());
         default: return winOf(playPicks(std::move(outcome)), totalBet());
     }
 }

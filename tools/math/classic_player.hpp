@@ -19,7 +19,8 @@ struct ClassicSetup {
 /// Plays a classic machine on all lines, without charms or boosts. `appData` must outlive it.
 class ClassicPlayer : public SimulatedPlayer {
 public:
-    ClassicPlayer(const ApplicationData& appData, const ClassicTables& tables, const ClassicSetup& setup, Random& random);
+    ClassicPlayer(const ApplicationData& appData, const ClassicTables& tables, const ClassicSetup& setup,
+                  Random& random);
 
     Credits totalBet() const override { return amountOfLines_; }
     Round playRound() override;

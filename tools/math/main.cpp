@@ -17,15 +17,20 @@ CLI::App* addPayback(CLI::App& app, PaybackOptions& options) {
     constexpr int MOST_THREADS = 1024;
     options.simulation.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 
-    CLI::App* command = app.add_subcommand("payback", "Play machines at full lines and print what each returns");
-    command->add_option("--edition", options.edition, "The edition whose machines and odds are played")->required();
+    CLI::App* command =
+        app.add_subcommand("payback", "Play machines at full lines and print what each returns");
+    command->add_option("--edition", options.edition, "The edition whose machines and odds are played")
+        ->required();
     command->add_option("--machine", options.machine, "Only this machine");
     command->add_option("--spins", options.simulation.spins, "Paid spins for each machine")
         ->required()
         ->check(CLI::Range(std::int64_t{1}, MOST_SPINS));
-    command->add_option("--seed", options.simulation.seed, "The same seed gives the same figures")->capture_default_str();
-    command->add_option("--threads", options.simulation.threads, "Default: every core")->check(CLI::Range(1, MOST_THREADS));
-    command->add_flag("--max-bet", options.maxBet, "Play the highest bet, which earns a save in three bonus games");
+    command->add_option("--seed", options.simulation.seed, "The same seed gives the same figures")
+        ->capture_default_str();
+    command->add_option("--threads", options.simulation.threads, "Default: every core")
+        ->check(CLI::Range(1, MOST_THREADS));
+    command->add_flag("--max-bet", options.maxBet,
+                      "Play the highest bet, which earns a save in three bonus games");
     return command;
 }
 

@@ -33,8 +33,8 @@ Json toJson(const PayoutResult& result, Json::Array payouts) {
 Json payClassic(const JsonReader& request, const classic::PayTable& payTable) {
     const std::vector<PayLine> lines = readPlayedLines(request);
     const Matrix grid = readMatrix(request["grid"], classic::SYMBOL_COUNT);
-    const PayoutResult result =
-        classic::PayoutService(payTable, lines).getPayoutForMatrixAndAmountOfLines(grid, static_cast<int>(lines.size()));
+    const PayoutResult result = classic::PayoutService(payTable, lines)
+                                    .getPayoutForMatrixAndAmountOfLines(grid, static_cast<int>(lines.size()));
 
     Json::Array payouts;
     for (const LinePayout& win : result.payouts) payouts.push_back(toJson(win));
@@ -43,12 +43,14 @@ Json payClassic(const JsonReader& request, const classic::PayTable& payTable) {
 
 }  // namespace
 
-PayCommand::PayCommand(const std::filesystem::path& dataFolder) : classicTables_(loadClassicTables(dataFolder)) {}
+PayCommand::PayCommand(const std::filesystem::path& dataFolder)
+    : classicTables_(loadClassicTables(dataFolder)) {}
 
 Json PayCommand::answer(std::string_view request) const {
     try {
         const JsonReader reader = JsonReader::fromText(request, "request");
-        if (reader.get<std::string>("machine") == "classic") return payClassic(reader, classicTables_.payTable);
+        if (reader.get<std::string>("machine") == "classic")
+            return payClassic(reader, classicTables_.payTable);
         reader["machine"].fail("is no machine");
     } catch (const std::exception& error) {
         return Json::Object{{"error", error.what()}};

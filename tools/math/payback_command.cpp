@@ -35,10 +35,12 @@ std::vector<std::string> machinesOfEdition(const Casino& casino) {
             if (machine->singleMachinePack == casino.edition.id()) ids.push_back(machine->id);
         return ids;
     }
-    const LobbyPages lobby(casino.machines, constants.LOBBY_CONFIG_PREFIX, constants.LOBBY_RESOURCE_PACK_PREFIX);
+    const LobbyPages lobby(casino.machines, constants.LOBBY_CONFIG_PREFIX,
+                           constants.LOBBY_RESOURCE_PACK_PREFIX);
     for (int page = 1; page <= lobby.count(); ++page)
         for (const MachineParams& machine : lobby.page(page).machinesConfig)
-            if (!machine.comingSoon && std::ranges::find(ids, machine.id) == ids.end()) ids.push_back(machine.id);
+            if (!machine.comingSoon && std::ranges::find(ids, machine.id) == ids.end())
+                ids.push_back(machine.id);
     return ids;
 }
 
@@ -60,7 +62,8 @@ Json measure(const std::string& machine, const PlayerFactory& makePlayer, const 
     // Processor time, summed over the threads, gives the speed of one core however busy the computer is.
     const std::clock_t start = std::clock();
     const Statistics statistics = simulate(makePlayer, options);
-    const double seconds = static_cast<double>(std::max<std::clock_t>(std::clock() - start, 1)) / CLOCKS_PER_SEC;
+    const double seconds =
+        static_cast<double>(std::max<std::clock_t>(std::clock() - start, 1)) / CLOCKS_PER_SEC;
     return Json::Object{{"machine", machine},
                         {"payback", rounded(statistics.payback, 3)},
                         {"error", rounded(statistics.error, 3)},
@@ -73,7 +76,8 @@ Json measure(const std::string& machine, const PlayerFactory& makePlayer, const 
 
 void runPayback(const std::filesystem::path& dataFolder, const PaybackOptions& options, std::ostream& out) {
     const Casino casino(dataFolder, options.edition);
-    for (const std::string& id : options.machine ? std::vector{*options.machine} : machinesOfEdition(casino)) {
+    for (const std::string& id :
+         options.machine ? std::vector{*options.machine} : machinesOfEdition(casino)) {
         const MachineParams& machine = casino.machines.get(id);
         if (machine.isVideo()) continue;
         const PlayerFactory makePlayer = classicPlayers(casino, machine, options.maxBet);

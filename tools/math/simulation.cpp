@@ -9,8 +9,8 @@
 namespace slots::math {
 namespace {
 
-/// Each batch has its own player and generator. It is long enough for what a player collects from spin to spin
-/// not to be missed at its end.
+/// Each batch has its own player and generator. It is long enough for what a player collects from spin to
+/// spin not to be missed at its end.
 constexpr std::int64_t BATCH_SPINS = 250'000;
 
 /// Wins are in total bets.
@@ -39,7 +39,10 @@ Tally playBatch(const PlayerFactory& makePlayer, const SimulationOptions& option
     for (std::int64_t left = std::min(BATCH_SPINS, options.spins - batch * BATCH_SPINS); left > 0; --left) {
         const Round round = player->playRound();
         const double win = round.win.toDouble() / totalBet;
-        tally.add({.wins = win, .squaredWins = win * win, .hits = round.win > 0 ? 1 : 0, .features = round.feature ? 1 : 0});
+        tally.add({.wins = win,
+                   .squaredWins = win * win,
+                   .hits = round.win > 0 ? 1 : 0,
+                   .features = round.feature ? 1 : 0});
     }
     return tally;
 }

@@ -25,9 +25,12 @@ protected:
             {{100}, {0, 100}, {0, 0, 100}, {0, 0, 0, 100}, {0, 0, 0, 0, 100}}};
     }
 
-    BonusGameOutcome draw(const BonusGameRequest& request) { return drawBonusGame(configuration, request, random); }
+    BonusGameOutcome draw(const BonusGameRequest& request) {
+        return drawBonusGame(configuration, request, random);
+    }
 
-    BonusGameConfiguration configuration = loadBonusGameConfiguration(platform::defaultResourceFolder() / "data", false);
+    BonusGameConfiguration configuration =
+        loadBonusGameConfiguration(platform::defaultResourceFolder() / "data", false);
     Random random{1};
 };
 
@@ -57,7 +60,8 @@ TEST_F(BonusDraw, TheGeneralGameRunsUntilAPickFailsUnsaved) {
 TEST_F(BonusDraw, TheLuckySpinHasFixedLists) {
     EXPECT_EQ(draw({.machineNum = MY_GARAGE, .lucky = true}).bonusGame1, (PickValues{23, 18, 13, 15, 6}));
     EXPECT_EQ(draw({.machineNum = BRAZIL, .lucky = true}).bonusGame1, (PickValues{23, 18, 13, 15, 6, -1}));
-    EXPECT_EQ(draw({.machineNum = YUMMY_FRUITS, .lucky = true}).bonusGame1, (PickValues{23, 18, 13, 15, 6, 3, 1, -1}));
+    EXPECT_EQ(draw({.machineNum = YUMMY_FRUITS, .lucky = true}).bonusGame1,
+              (PickValues{23, 18, 13, 15, 6, 3, 1, -1}));
 }
 
 TEST_F(BonusDraw, ARollOnTheThresholdStopsTheGarageButNotTheShootOut) {
@@ -83,15 +87,18 @@ TEST_F(BonusDraw, TheSpecialGamesBringEveryShapeOfListAndNoOther) {
         shots.insert(draw({.machineNum = BRAZIL}).bonusGame1);
         locks.insert(drawKeysBonus(configuration, random));
     }
-    EXPECT_EQ(boxes, (std::set<PickValues>{{-1}, {1, -1}, {1, 2, -1}, {1, 2, 3, -1}, {1, 2, 3, 4, -1}, {1, 2, 3, 4, 5}}));
-    EXPECT_EQ(shots, (std::set<PickValues>{{-1}, {1, -1}, {2, 1, -1}, {3, 2, 1, -1}, {4, 3, 2, 1, -1}, {5, 4, 3, 2, 1, -1}}));
+    EXPECT_EQ(boxes, (std::set<PickValues>{
+                         {-1}, {1, -1}, {1, 2, -1}, {1, 2, 3, -1}, {1, 2, 3, 4, -1}, {1, 2, 3, 4, 5}}));
+    EXPECT_EQ(shots, (std::set<PickValues>{
+                         {-1}, {1, -1}, {2, 1, -1}, {3, 2, 1, -1}, {4, 3, 2, 1, -1}, {5, 4, 3, 2, 1, -1}}));
     EXPECT_THAT(locks, testing::AllOf(testing::SizeIs(32), testing::Each(testing::SizeIs(5))));
 }
 
 TEST_F(BonusDraw, StrawberriesEndOnTheLastLifeAndTheBoardPaysWhatWasDrawn) {
     for (int game = 0; game < 300; ++game) {
         const int symbols = 3 + game % 3;
-        const auto spins = draw({.machineNum = STRAWBERRIES, .totalBet = 7, .bonusSymbols = symbols}).strawberriesSpins;
+        const auto spins =
+            draw({.machineNum = STRAWBERRIES, .totalBet = 7, .bonusSymbols = symbols}).strawberriesSpins;
         int lives = symbols - 2;
         Credits drawn;
         for (const StrawberriesSpinRecord& spin : spins) {
@@ -107,7 +114,8 @@ TEST_F(BonusDraw, StrawberriesEndOnTheLastLifeAndTheBoardPaysWhatWasDrawn) {
 
 TEST_F(BonusDraw, TheStrawberriesExitGrowsAfterEverySpin) {
     StrawberriesConfiguration& tables = configuration.machines.at(STRAWBERRIES).strawberries;
-    tables.probabilitiesForElementsOnReels = tables.probabilitiesForRunningElement = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
+    tables.probabilitiesForElementsOnReels =
+        tables.probabilitiesForRunningElement = {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
     tables.probabilityOfExitIncreasesEverySpinBy = 1;
     EXPECT_EQ(draw({.machineNum = STRAWBERRIES, .totalBet = 10}).strawberriesSpins,
               (std::vector<StrawberriesSpinRecord>{{1500, 5, 1, {5, 5, 5}}, {0, 11, 1, {5, 5, 5}}}));

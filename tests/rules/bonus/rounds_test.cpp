@@ -21,7 +21,8 @@ TEST(PickRound, ASaveCollectsNothingAndALossEndsTheRound) {
 
 TEST(PickRound, ASaveOnTheLastPickReachesTheSuperBonusWhereZeroLoses) {
     PickRound round({4, SAVED_PICK});
-    while (round.take()) {}
+    while (round.take()) {
+    }
     EXPECT_TRUE(round.completed());
 
     PickRound lost = PickRound::superBonus({0}, round.arrayOfCoefficients());
@@ -30,7 +31,8 @@ TEST(PickRound, ASaveOnTheLastPickReachesTheSuperBonusWhereZeroLoses) {
 
     PickRound won = PickRound::superBonus({100}, round.arrayOfCoefficients());
     won.take();
-    EXPECT_EQ((BonusGameResult{.arrayOfCoefficients = won.arrayOfCoefficients(), .totalBet = 30}.win()), 3120);
+    EXPECT_EQ((BonusGameResult{.arrayOfCoefficients = won.arrayOfCoefficients(), .totalBet = 30}.win()),
+              3120);
 }
 
 TEST(BoxesRound, SortsToolsByValue) {
@@ -79,7 +81,8 @@ TEST(KeysRound, AllLocksAddAHundredAndTheSuperKeyDropsAValue) {
 }
 
 TEST(StrawberriesBoard, PaysEachMatchingReelFromItsOwnTable) {
-    const strawberries::BoardSpin spin = strawberries::toBoardSpin({.win = 1, .symbol = 4, .reels = {3, 9, 4}}, 10);
+    const strawberries::BoardSpin spin =
+        strawberries::toBoardSpin({.win = 1, .symbol = 4, .reels = {3, 9, 4}}, 10);
     EXPECT_THAT(spin.tilePositions, ElementsAre(3, 8, 3));
     EXPECT_THAT(spin.winningReels, ElementsAre(1, 3));
     EXPECT_EQ(spin.winPerReel, 700);

@@ -11,7 +11,8 @@ constexpr int W = WILD_SYMBOL;
 class ClassicPayout : public testing::Test {
 protected:
     ClassicTables tables = loadClassicTables(platform::defaultResourceFolder() / "data");
-    std::vector<PayLine> lines{{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 1}, {3, 3, 2, 1, 1}};
+    std::vector<PayLine> lines{
+        {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 1}, {3, 3, 2, 1, 1}};
     PayoutService service{tables.payTable, lines};
 };
 
@@ -31,15 +32,15 @@ TEST_F(ClassicPayout, ALinePaysItsBestRunFromEitherEnd) {
 }
 
 TEST_F(ClassicPayout, OnlyLineOneMakesTheJackpotButBonusAndScatterCountAnywhere) {
-    const PayoutResult jackpot =
-        service.getPayoutForMatrixAndAmountOfLines(Matrix({10, 10, 2, 10, 2}, {1, 1, 1, 1, 1}, {9, 9, 9, 9, 9}), 1);
+    const PayoutResult jackpot = service.getPayoutForMatrixAndAmountOfLines(
+        Matrix({10, 10, 2, 10, 2}, {1, 1, 1, 1, 1}, {9, 9, 9, 9, 9}), 1);
     EXPECT_TRUE(jackpot.jackpot);
     EXPECT_EQ(jackpot.totalPayout, 5000);
     EXPECT_EQ(jackpot.scatterSymbols, 3);
     EXPECT_EQ(jackpot.bonusSymbols, 2);
 
-    const PayoutResult onLineTwo =
-        service.getPayoutForMatrixAndAmountOfLines(Matrix({1, 1, 1, 1, 1}, {4, 5, 6, 7, 8}, {9, 9, 9, 9, 9}), 3);
+    const PayoutResult onLineTwo = service.getPayoutForMatrixAndAmountOfLines(
+        Matrix({1, 1, 1, 1, 1}, {4, 5, 6, 7, 8}, {9, 9, 9, 9, 9}), 3);
     EXPECT_FALSE(onLineTwo.jackpot);
     EXPECT_EQ(onLineTwo.totalPayout, 5010);
 }
@@ -54,7 +55,8 @@ TEST_F(ClassicPayout, AGridPaysWhatItsPlayedLinesPayOneByOne) {
         std::vector<LinePayout> expected;
         for (int number = 1; number <= played; ++number) {
             const LineSymbols symbols = symbolsOnLine(matrix, lines[number - 1]);
-            if (const auto win = service.getPayoutForLine(symbols)) expected.emplace_back(*win).lineDetails = {symbols, number};
+            if (const auto win = service.getPayoutForLine(symbols))
+                expected.emplace_back(*win).lineDetails = {symbols, number};
         }
         service.evaluate(matrix, played, result);
         ASSERT_EQ(result.payouts, expected);

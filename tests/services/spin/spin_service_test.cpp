@@ -69,7 +69,8 @@ protected:
 
 TEST_F(ClassicSpin, ARefusalNamesWhatIsMissingFirstAndChangesNothing) {
     const UserRecord before = users.getUser();
-    SpinRequest request{.amountOfLines = 2, .betPerLine = 51, .boostType = Boost::Type10, .charmType = Charm::Type0};
+    SpinRequest request{
+        .amountOfLines = 2, .betPerLine = 51, .boostType = Boost::Type10, .charmType = Charm::Type0};
     EXPECT_EQ(service.doSpin(request).message, "Insufficient funds!");
     EXPECT_THAT(log.getCurrentLogBuffer(), HasSubstr("User balance = 100 is less than total bet = 102!"));
     request.betPerLine = 50;
@@ -84,7 +85,8 @@ TEST_F(ClassicSpin, ARefusalNamesWhatIsMissingFirstAndChangesNothing) {
 
 TEST_F(ClassicSpin, APaidSpinIsChargedBoostedAndSavedButAFreeOneCostsNothing) {
     users.update([](UserRecord& user) { user.boosts[Boost::Type5] = user.charms[Charm::Type0] = 1; });
-    SpinRequest request{.amountOfLines = 2, .betPerLine = 20, .boostType = Boost::Type5, .charmType = Charm::Type0};
+    SpinRequest request{
+        .amountOfLines = 2, .betPerLine = 20, .boostType = Boost::Type5, .charmType = Charm::Type0};
     const SpinResponse paid = spin(FIFTEEN, request);
     EXPECT_EQ(paid.payout.totalPayout, 1500);
     EXPECT_EQ(paid.payout.payouts.front().payout, 10);
@@ -107,7 +109,8 @@ TEST_F(ClassicSpin, AJumpOverLevelsPaysOneBonusAndItsStatusPointsOnce) {
     EXPECT_EQ(jump.balance, 133);
     EXPECT_EQ(jump.statusPoints, 7);
     EXPECT_EQ(jump.status, Status::Silver);
-    EXPECT_THAT(jump.newLevel.value(), testing::FieldsAre(33, 3, 2, 50, ElementsAre(1), ElementsAre(1, 2, 3)));
+    EXPECT_THAT(jump.newLevel.value(),
+                testing::FieldsAre(33, 3, 2, 50, ElementsAre(1), ElementsAre(1, 2, 3)));
 }
 
 TEST_F(ClassicSpin, TheMaxBetIsThatOfTheLevelBeforeTheSpin) {
