@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "content/edition.hpp"
 #include "platform/input.hpp"
@@ -32,7 +34,7 @@ public:
     void systemEvent(platform::SystemEvent event);
 
     App& app();
-    /// All since launch. The player is shown only the first one until the app is reloaded.
+    /// Those since launch. The player is told only of the first, until the app is reloaded.
     const std::vector<std::string>& unhandledErrors() const;
 
 private:

@@ -16,10 +16,11 @@ inline constexpr stage::Route<PreAdminParams> PRE_ADMIN_SCENE{"scenes.preAdmin"}
 
 struct MachineAdminParams {
     /// Called when the overlay has changed the player's record, for the machine to show.
-    Callback onUserChanged;
+    Callback onUserChanged{};
+    Callback onCloseFunction{};
 };
 
-/// Shown modally over a video machine, once `preAdminAuthorized`. It hides itself.
+/// Shown modally over a video machine, once `preAdminAuthorized`.
 inline constexpr stage::Route<MachineAdminParams> MACHINE_ADMIN_OVERLAY{"scenes.ombrel.admin"};
 
 }  // namespace slots

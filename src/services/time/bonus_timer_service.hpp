@@ -14,7 +14,7 @@ public:
     const std::int64_t BONUS_INTERVAL_SECONDS;
 
     /// Reports one second less at once.
-    void startCounting(SecondsLeft seconds);
+    void startCounting(std::int64_t seconds);
 
 private:
     LoggingService& log_;

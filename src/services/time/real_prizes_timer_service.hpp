@@ -15,7 +15,7 @@ public:
     RealPrizesTimerService(stage::Stage& stage, LoggingService& log) : Countdown(stage), log_(log) {}
 
     /// Reports one second less at once.
-    void startCounting(SecondsLeft seconds);
+    void startCounting(std::int64_t seconds);
 
 private:
     LoggingService& log_;

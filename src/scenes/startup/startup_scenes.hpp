@@ -1,0 +1,10 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+/// The start-up scene and the loading scene.
+void registerStartupScenes(App& app);
+
+}  // namespace slots
