@@ -22,6 +22,7 @@
 #include "services/shared_state.hpp"
 #include "services/support/email_service.hpp"
 #include "services/time/get_time_service.hpp"
+#include "stage/alert_presenter.hpp"
 #include "stage/group.hpp"
 #include "stage/scene_manager.hpp"
 #include "stage/stage.hpp"
@@ -51,7 +52,8 @@ void createFirstServices(App& app) {
                                log);
     app.userFacadeService.createOnce(*app.userService, app.shared.appData, app.shared.user);
     app.purchaseLogService.createOnce(*app.userFacadeService, platform.clock);
-    app.emailService.createOnce(platform.mail, platform.device, app.constants, *app.i18nService, app.random);
+    app.emailService.createOnce(platform.mail, platform.files, platform.device, app.constants,
+                                *app.i18nService, app.random);
     app.flurryAnalyticsService.createOnce(platform.analytics, platform.clock, platform.device, app.constants,
                                           app.shared.user, log);
 }
@@ -81,6 +83,7 @@ struct Game::Parts {
     SharedState shared{appData};
     stage::Stage stage;
     App app;
+    stage::AlertPresenter alerts{stage, app.platform.dialogs};
     ErrorListener errorListener{app};
     SystemEvents systemEvents{app};
 };

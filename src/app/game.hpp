@@ -21,7 +21,7 @@ struct GameOptions {
 };
 
 /// One run of the app on a platform, which outlives it. Its driver sends `applicationStart` and then steps it
-/// 60 times a second; the first step enters the start-up scene.
+/// 60 times a second; the first event or step enters the start-up scene.
 class Game {
 public:
     Game(platform::Platform& platform, GameOptions options);
