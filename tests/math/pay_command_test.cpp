@@ -41,5 +41,22 @@ TEST(PayCommand, AnswersEveryLineAndGoesOnAfterBadOnes) {
     EXPECT_EQ(line, REPLY.dump());
 }
 
+TEST(PayCommand, AVideoMachineAddsItsWildsAndItsBonus) {
+    const PayCommand command(platform::defaultResourceFolder() / "data");
+    Json request = *Json::parse(R"({"machine": "vastmire", "grid": [[1,6,2,3,4], [5,5,10,2,1], [2,3,4,6,7]],
+        "lines": [[2,2,2,2,2]], "amountOfLines": 1, "wildMultiplier": 3, "freeSpin": true,
+        "specialElement": 6, "wheelPrize": 15})");
+    EXPECT_EQ(command.answer(request.dump()).dump(),
+              Json::parse(R"({"totalPayout": 15, "scatterSymbols": 1, "bonusSymbols": 0, "jackpot": false,
+        "payouts": [{"number": 1, "symbol": 5, "payout": 5, "elements": [1,2,3], "wildUsed": true},
+                    {"number": 1, "symbol": 6, "payout": 5, "elements": [0,2,0,4,0]}], "bonusPayout": 5})")
+                  ->dump());
+
+    request.set("machine", "black_dragon");
+    EXPECT_THAT(command.answer(request.dump()).dump(), testing::EndsWith(R"("bonusPayout":15})"));
+    request.set("machine", "asia");
+    EXPECT_EQ(command.answer(request.dump()).find("bonusPayout"), nullptr);
+}
+
 }  // namespace
 }  // namespace slots::math

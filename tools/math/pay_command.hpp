@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/classic_tables.hpp"
+#include "content/machine_catalogue.hpp"
 #include "platform/json.hpp"
 
 namespace slots::math {
@@ -21,6 +22,7 @@ public:
 
 private:
     ClassicTables classicTables_;
+    MachineCatalogue machines_;
 };
 
 }  // namespace slots::math

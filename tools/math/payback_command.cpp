@@ -9,6 +9,7 @@
 #include "content/lobby_pages.hpp"
 #include "content/machine_catalogue.hpp"
 #include "math/classic_player.hpp"
+#include "math/video_player.hpp"
 
 namespace slots::math {
 namespace {
@@ -53,6 +54,12 @@ PlayerFactory classicPlayers(const Casino& casino, const MachineParams& machine,
     };
 }
 
+PlayerFactory videoPlayers(const Casino& casino, const MachineParams& machine) {
+    return [&casino, &machine](Random& random) {
+        return std::make_unique<VideoPlayer>(machine.spin, casino.appData.lines, random);
+    };
+}
+
 double rounded(double value, int decimals) {
     const double scale = std::pow(10, decimals);
     return std::round(value * scale) / scale;
@@ -79,8 +86,8 @@ void runPayback(const std::filesystem::path& dataFolder, const PaybackOptions& o
     for (const std::string& id :
          options.machine ? std::vector{*options.machine} : machinesOfEdition(casino)) {
         const MachineParams& machine = casino.machines.get(id);
-        if (machine.isVideo()) continue;
-        const PlayerFactory makePlayer = classicPlayers(casino, machine, options.maxBet);
+        const PlayerFactory makePlayer = machine.isVideo() ? videoPlayers(casino, machine)
+                                                           : classicPlayers(casino, machine, options.maxBet);
         out << measure(id, makePlayer, options.simulation).dump() << '\n' << std::flush;
     }
 }

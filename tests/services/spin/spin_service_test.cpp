@@ -2,14 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "content/application_data.hpp"
-#include "content/edition.hpp"
-#include "platform/disk_files.hpp"
-#include "platform/headless/headless_platform.hpp"
-#include "services/analytics/logging_service.hpp"
-#include "services/player/keychain_service.hpp"
-#include "services/player/user_facade_service.hpp"
-#include "services/player/user_service.hpp"
+#include "services/spin/spin_fixture.hpp"
 
 namespace slots {
 namespace {
@@ -21,49 +14,15 @@ constexpr Matrix NO_WIN({4, 5, 6, 7, 8}, {5, 6, 7, 8, 9}, {6, 7, 8, 9, 4});
 /// 10 on the first line and 5 on the second.
 constexpr Matrix FIFTEEN({7, 7, 7, 4, 5}, {9, 9, 9, 9, 9}, {4, 5, 6, 7, 8});
 
-ApplicationData smallEconomy() {
-    ApplicationData data;
-    data.levels = {1000, 2000, 3000, 4000, 1'000'000};
-    data.moneyBonusForLevel = {11, 22, 33, 44, 55};
-    data.initialBetSizes = {1};
-    data.availableBetSizesPerLevel = {10, 20, 30, 40, 50, 60};
-    data.maxLinesPerLevel = {2, 2, 3};
-    data.levelNeededToUnlockMachine = {1, 3, 4};
-    data.statusPointsNeededForStatus = {5, 100, 1000};
-    data.statusPointsAwardedForNewMachineForStatus = {{7, 70, 700, 7000}};
-    data.lines = {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}};
-    data.luckySpinMatrix = FIFTEEN;
-    data.amountOfFreeSpinsForScatterSymbols = {7, 10, 15};
-    return data;
-}
-
-class ClassicSpin : public testing::Test {
+class ClassicSpin : public SpinFixture {
 protected:
-    ClassicSpin() {
-        users.update([](UserRecord& user) {
-            user.balance = 100;
-            user.luckySpin = 1000;
-            user.charms = {};
-            user.boosts = {};
-        });
-    }
+    ClassicSpin() { appData.luckySpinMatrix = FIFTEEN; }
 
     SpinResponse spin(const Matrix& grid, const SpinRequest& request) {
         booking.forcedGrids().push(grid);
         return service.doSpin(request).response.value();
     }
 
-    platform::HeadlessPlatform device;
-    std::filesystem::path data = platform::defaultResourceFolder() / "data";
-    Edition edition = loadEdition(data, "tarvik");
-    ApplicationData appData = smallEconomy();
-    Random random{1};
-    LoggingService log;
-    KeychainService keychain{device.keychain, edition.constants, log};
-    UserService store{device.files, keychain, device.clock, edition, random, log};
-    UserRecord shown;
-    UserFacadeService users{store, appData, shown};
-    SpinBooking booking{users, appData, log};
     SpinService service{booking, appData, loadClassicTables(data), false, random};
 };
 
