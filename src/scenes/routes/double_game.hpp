@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/credits.hpp"
+#include "scenes/routes/machine.hpp"
+#include "stage/route.hpp"
+
+namespace slots {
+
+struct DoubleGameParams {
+    /// The last spin's `totalPayout`. It is on the balance already, so a loss takes it off again.
+    Credits currentWin{};
+    int machineNum = 0;
+    /// Entered again with a `doubleGameResult`; it must stay alive meanwhile.
+    stage::Route<MachineEntry> machineScene = CLASSIC_MACHINE_SCENE;
+};
+
+/// The scene's name is the machine's `doubleGameScene()`.
+using DoubleGameRoute = stage::Route<DoubleGameParams>;
+
+}  // namespace slots
