@@ -10,32 +10,69 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
-constexpr int MAX_DEPTH = 100;
+constexpr std::size_t MAX_DEPTH = 100;
 
-bool refuseDeepNesting(int depth, Parsed::parse_event_t /*event*/, Parsed& /*value*/) {
-    if (depth > MAX_DEPTH) throw std::runtime_error("nested too deeply");
-    return true;
-}
+/// Builds a `Json` straight from the parser's events, which saves building the parser's own tree first.
+// NOLINTBEGIN(readability-identifier-naming): the parser names these
+class Builder {
+public:
+    Json take() { return std::move(result_); }
 
-Json fromParsed(const Parsed& parsed) {
-    if (parsed.is_object()) {
-        Json::Object members;
-        for (const auto& [key, member] : parsed.items()) members.emplace_back(key, fromParsed(member));
-        return members;
+    bool null() { return add({}); }
+    bool boolean(bool flag) { return add(flag); }
+    bool number_integer(std::int64_t number) { return add(number); }
+    bool number_unsigned(std::uint64_t number) {
+        return std::in_range<std::int64_t>(number) ? add(number) : add(static_cast<double>(number));
     }
-    if (parsed.is_array()) {
+    bool number_float(double number, const std::string& /*text*/) { return add(number); }
+    bool string(const std::string& text) { return add(text); }
+    static bool binary(const Parsed::binary_t& /*bytes*/) { return false; }
+
+    bool start_object(std::size_t /*size*/) { return open(true); }
+    bool key(const std::string& name) {
+        open_.back().key = name;
+        return true;
+    }
+    bool end_object() { return close(std::move(open_.back().object)); }
+    bool start_array(std::size_t /*size*/) { return open(false); }
+    bool end_array() { return close(std::move(open_.back().items)); }
+
+    static bool parse_error(std::size_t /*at*/, const std::string& /*token*/, const std::exception& error) {
+        throw std::runtime_error(error.what());
+    }
+
+private:
+    struct Container {
+        bool isObject = false;
+        Json object = Json::Object{};
+        std::string key;
         Json::Array items;
-        for (const Parsed& item : parsed) items.push_back(fromParsed(item));
-        return items;
+    };
+
+    bool open(bool isObject) {
+        if (open_.size() > MAX_DEPTH) throw std::runtime_error("nested too deeply");
+        open_.emplace_back().isObject = isObject;
+        return true;
     }
-    if (parsed.is_string()) return parsed.get<std::string>();
-    if (parsed.is_boolean()) return parsed.get<bool>();
-    if (parsed.is_null()) return {};
-    const bool tooLarge =
-        parsed.is_number_unsigned() && !std::in_range<std::int64_t>(parsed.get<std::uint64_t>());
-    if (parsed.is_number_float() || tooLarge) return parsed.get<double>();
-    return parsed.get<std::int64_t>();
-}
+    bool close(Json value) {
+        open_.pop_back();
+        return add(std::move(value));
+    }
+    bool add(Json value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else if (Container& parent = open_.back(); parent.isObject) {
+            parent.object.set(parent.key, std::move(value));
+        } else {
+            parent.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open_;
+    Json result_;
+};
+// NOLINTEND(readability-identifier-naming)
 
 struct ToParsed {
     Parsed operator()(std::monostate /*null*/) const { return nullptr; }
@@ -56,7 +93,9 @@ struct ToParsed {
 
 std::optional<Json> Json::parse(std::string_view text, std::string* error) {
     try {
-        return fromParsed(Parsed::parse(text, refuseDeepNesting));
+        Builder builder;
+        Parsed::sax_parse(text, &builder);
+        return builder.take();
     } catch (const std::exception& failure) {
         if (error) *error = failure.what();
         return std::nullopt;
