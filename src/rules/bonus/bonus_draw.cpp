@@ -52,7 +52,7 @@ BonusGameOutcome drawGeneralGame(const BonusGameConfiguration& configuration,
     return outcome;
 }
 
-PickValues drawBoxes(const BonusGameConfiguration& configuration, Random& random) {
+PickValues getBoxBonusResultsForMyGarage(const BonusGameConfiguration& configuration, Random& random) {
     PickValues values;
     for (int step = 0; step < BONUS_STEPS; ++step) {
         values.push_back(drawGaragePick(configuration, step, random));
@@ -83,10 +83,11 @@ BonusGameOutcome drawBonusGame(const BonusGameConfiguration& configuration, cons
     const BonusMachineConfiguration& machine = entry->second;
     switch (machine.specialBonus) {
         case SpecialBonus::Strawberries:
-            return {.strawberriesSpins = strawberries::drawSpins(machine.strawberries, request, random)};
+            return {.strawberriesSpins = strawberries::getBonusGameResultsForStrawberries(
+                        machine.strawberries, request, random)};
         case SpecialBonus::MyGarage:
             if (request.lucky) return {.bonusGame1 = {23, 18, 13, 15, 6}};
-            return {.bonusGame1 = drawBoxes(configuration, random)};
+            return {.bonusGame1 = getBoxBonusResultsForMyGarage(configuration, random)};
         case SpecialBonus::YummyFruits:
             if (request.lucky) return {.bonusGame1 = {23, 18, 13, 15, 6, 3, 1, LOST_PICK}};
             return {.bonusGame1 = drawSingleSceneGame(configuration, random)};

@@ -20,8 +20,8 @@ int tilePositionOf(int element) {
     return position <= 2 ? position + 1 : position;
 }
 
-std::vector<StrawberriesSpinRecord> drawSpins(const StrawberriesConfiguration& configuration,
-                                              const BonusGameRequest& request, Random& random) {
+std::vector<StrawberriesSpinRecord> getBonusGameResultsForStrawberries(
+    const StrawberriesConfiguration& configuration, const BonusGameRequest& request, Random& random) {
     std::vector<StrawberriesSpinRecord> spins;
     std::vector<double> running = configuration.probabilitiesForRunningElement;
     for (int lives = request.bonusSymbols - 2; lives > 0;) {

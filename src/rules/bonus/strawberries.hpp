@@ -40,8 +40,8 @@ struct BoardSpin {
 };
 
 /// Spins until the lives are gone: one life for three bonus symbols, and one more for each further symbol.
-std::vector<StrawberriesSpinRecord> drawSpins(const StrawberriesConfiguration& configuration,
-                                              const BonusGameRequest& request, Random& random);
+std::vector<StrawberriesSpinRecord> getBonusGameResultsForStrawberries(
+    const StrawberriesConfiguration& configuration, const BonusGameRequest& request, Random& random);
 
 BoardSpin toBoardSpin(const StrawberriesSpinRecord& record, Credits totalBet);
 
