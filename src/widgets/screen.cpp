@@ -18,6 +18,8 @@ stage::Effect effectNamed(std::string_view name) {
     if (name == "fade") return stage::Effect::fade;
     if (name == "fromTop") return stage::Effect::fromTop;
     if (name == "fromBottom") return stage::Effect::fromBottom;
+    if (name == "slideUp") return stage::Effect::slideUp;
+    if (name == "slideDown") return stage::Effect::slideDown;
     return stage::Effect::none;
 }
 

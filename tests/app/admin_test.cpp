@@ -1,0 +1,73 @@
+#include "scenes/routes/admin.hpp"
+
+#include "services/spin/spin_booking.hpp"
+#include "stage/text_field.hpp"
+#include "support/bare_game.hpp"
+
+namespace slots {
+namespace {
+
+class Admin : public BareGameTest {
+protected:
+    void openGate() {
+        screen().gotoScene(LOBBY_SCENE);
+        settle();
+        app().scenes.removeAll();
+        screen().gotoScene(PRE_ADMIN_SCENE);
+        settle();
+    }
+    void submit(const std::string& field, const std::string& text, const std::string& button) {
+        find<stage::TextField>(field)->setText(text);
+        tap(button);
+        settle();
+    }
+    bool admits(const std::string& code) {
+        submit("accessCodeField", code, "goBtn");
+        return app().scenes.currentSceneName() == ADMIN_SCENE.name;
+    }
+};
+
+TEST_F(Admin, WithoutACodeTheGateAdmitsNobody) {
+    start();
+    openGate();
+    EXPECT_FALSE(admits(""));
+}
+
+TEST_F(Admin, FiveWrongCodesLockTheGateUntilItIsCreatedAnew) {
+    start("tarvik", {"ADMIN_ACCESS_CODE=abc123xyz"});
+    const auto admitsAfter = [this](int wrongCodes) {
+        openGate();
+        while (wrongCodes-- > 0) EXPECT_FALSE(admits("ABC123XYZ"));
+        return admits("abc123xyz");
+    };
+    EXPECT_FALSE(admitsAfter(5));
+    EXPECT_TRUE(admitsAfter(4));
+    openGate();
+    EXPECT_EQ(app().scenes.currentSceneName(), ADMIN_SCENE.name);
+}
+
+TEST_F(Admin, SetsBalanceAndLevelAndForcesAGrid) {
+    start();
+    screen().gotoScene(ADMIN_SCENE);
+    settle();
+    for (const char* balance : {"5000000000", "-1", "lots"}) submit("balanceField", balance, "balanceBtn");
+    for (const char* level : {"42", "0", "99999"}) submit("levelField", level, "levelBtn");
+    for (const char* grid : {"1 2 3 4 5/6 7 8 9 10/11 12 13 1 2", "1 2 3", "0 2 3 4 5 1 2 3 4 5 1 2 3 4 5"})
+        submit("gridField", grid, "gridBtn");
+
+    const UserRecord saved = app().userFacadeService->getUser();
+    EXPECT_EQ(saved.balance, 5'000'000'000);
+    EXPECT_EQ(saved.level, 42);
+    EXPECT_EQ(app().spinBooking->forcedGrids().take(),
+              Matrix({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {11, 12, 13, 1, 2}));
+
+    tap(MACHINE_ADMIN_OVERLAY.name);
+    settle();
+    EXPECT_EQ(app().scenes.overlayName(), MACHINE_ADMIN_OVERLAY.name);
+    tap("backBtn");
+    settle();
+    EXPECT_EQ(app().scenes.overlayName(), "");
+}
+
+}  // namespace
+}  // namespace slots
