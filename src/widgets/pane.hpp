@@ -5,9 +5,9 @@
 
 namespace slots {
 
-/// The dark panes cover the content area and the extra width of tall screens, with some to spare.
-inline constexpr Box PANE_BOX =
-    Box::at({-IPHONE_5_ADDED_WIDTH / 2 - 10, -10}, {CW + IPHONE_5_ADDED_WIDTH + 40, CH + 10});
+/// The dark panes reach past the art on the widest screens, since what a mask hides there still takes
+/// touches.
+inline constexpr Box PANE_BOX = Box::around(onScreen(0.5, 0.5), {2 * CW, CH + 20});
 inline constexpr Color PANE_COLOR = Color::bytes(10, 10, 10);
 
 }  // namespace slots

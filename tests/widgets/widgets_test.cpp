@@ -9,7 +9,7 @@ namespace {
 
 using namespace testing;
 
-constexpr Point LEFT_EDGE{-43, 160};
+constexpr Point LEFT_EDGE{-78, 160};  // of a screen twice as wide as high
 constexpr stage::Route<Callback> DIALOG{"dialog"};
 
 class Dialog : public GameOverlay<Callback> {
@@ -26,6 +26,7 @@ private:
 class Widgets : public BareGameTest {
 protected:
     Widgets() {
+        device.renderer.output = {1440, 720};
         addSheet("ui/1/s", {"btn", "btn_pushed"});
         device.addResource("audio/tarvik/buttonsound.wav");
         start();
