@@ -74,3 +74,22 @@ function(slots_tests folder)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES TIMEOUT 600)
 endfunction()
+
+# Defines `space::addAll(Type&)`, which calls one function for each file of `folder`: for "double_game.cpp" and
+# the type "Scripts", `doubleGameScripts`. So adding a file is all it takes, and no list can forget one.
+function(slots_gather target folder space type header)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    while(name MATCHES "^([^_]*)_(.)(.*)$")
+      string(TOUPPER ${CMAKE_MATCH_2} capital)
+      set(name "${CMAKE_MATCH_1}${capital}${CMAKE_MATCH_3}")
+    endwhile()
+    string(APPEND declarations "void ${name}${type}(${type}&);\n")
+    string(APPEND calls "    ${name}${type}(list);\n")
+  endforeach()
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/${target}_all.cpp)
+  file(CONFIGURE OUTPUT ${output} CONTENT
+       "#include \"${header}\"\nnamespace ${space} {\n${declarations}void addAll(${type}& list) {\n${calls}}\n}\n")
+  target_sources(${target} PRIVATE ${output})
+endfunction()
