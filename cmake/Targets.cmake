@@ -59,6 +59,8 @@ function(slots_program name main)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
 
+add_custom_target(all_tests)
+
 # slots_tests(folder [EXCEPT regex] [USES ours...] [PRIVATE third-party...]) makes <folder>_tests.
 function(slots_tests folder)
   cmake_parse_arguments(ARG "" "EXCEPT" "USES;PRIVATE" ${ARGN})
@@ -71,6 +73,7 @@ function(slots_tests folder)
   if(NOT ARG_PRIVATE)
     target_precompile_headers(${name} REUSE_FROM pch_tests)
   endif()
+  add_dependencies(all_tests ${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        WORKING_DIRECTORY ${PROJECT_BINARY_DIR} PROPERTIES TIMEOUT 600)
 endfunction()
