@@ -37,7 +37,8 @@ void describe(CLI::App& line, Options& options) {
     line.add_option("--resources", options.resources, "The folder with data/, fonts/ and the built-in packs")
         ->type_name("DIR")
         ->capture_default_str();
-    line.add_option("--seed", options.seed, "Seeds the random generator, in place of the clock")->type_name("N");
+    line.add_option("--seed", options.seed, "Seeds the random generator, in place of the clock")
+        ->type_name("N");
     line.add_option("--set", options.settings, "Sets a build constant or an address; may be repeated")
         ->type_name("NAME=VALUE")
         ->allow_extra_args(false);
@@ -48,12 +49,13 @@ int play(const Options& options) {
     const auto resources = fs::absolute(options.resources);
     auto edition = loadEdition(resources / "data", options.edition, options.settings);
     if (!fs::is_directory(resources / "fonts")) {
-        throw std::runtime_error("There is no baked art in " + resources.string() + ": run slots-bake, or ./play");
+        throw std::runtime_error("There is no baked art in " + resources.string() +
+                                 ": run slots-bake, or ./play");
     }
     auto device = platform::deviceNamed(options.device);
     device.appName = edition.displayName;
-    const auto dataFolder =
-        options.dataFolder.empty() ? platform::defaultDataFolder(options.edition) : fs::absolute(options.dataFolder);
+    const auto dataFolder = options.dataFolder.empty() ? platform::defaultDataFolder(options.edition)
+                                                       : fs::absolute(options.dataFolder);
 
     platform::DesktopPlatform desktop({device, dataFolder, resources, options.verbose});
     Game game(desktop.platform(), {resources / "data", std::move(edition), options.seed});
@@ -63,7 +65,8 @@ int play(const Options& options) {
                  .key = [&](const auto& input) { game.key(input); },
                  .systemEvent = [&](auto event) { game.systemEvent(event); }});
 
-    for (const auto& error : game.unhandledErrors()) fmt::print(stderr, "slots: unhandled error: {}\n", error);
+    for (const auto& error : game.unhandledErrors())
+        fmt::print(stderr, "slots: unhandled error: {}\n", error);
     return game.unhandledErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

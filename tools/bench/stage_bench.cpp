@@ -1,5 +1,7 @@
-// A machine-like frame through the stage and through a bare SDL loop, in turns, so that both meet the same load.
+// A machine-like frame through the stage and through a bare SDL loop, in turns, so that both meet the same
+// load.
 
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.hpp"
@@ -10,8 +12,6 @@
 #include "stage/group.hpp"
 #include "stage/scope.hpp"
 #include "stage/stage.hpp"
-
-#include <SDL_image.h>
 
 namespace slots::bench {
 namespace {
@@ -37,7 +37,8 @@ double scrollAt(std::int64_t frame) {
 std::vector<Layer> machineLayers(platform::Renderer& renderer, const std::filesystem::path& folder) {
     const auto texture = [&](int width, int height) {
         const auto file = folder / (std::to_string(width) + ".png");
-        const platform::SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+        const platform::SurfacePtr surface(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
         SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 230));
         IMG_SavePNG(surface.get(), file.c_str());
         return renderer.loadTexture(file);
@@ -57,7 +58,8 @@ std::vector<Layer> machineLayers(platform::Renderer& renderer, const std::filesy
 
 class BareLoop {
 public:
-    BareLoop(SDL_Renderer* renderer, const std::vector<Layer>& layers) : renderer_(renderer), layers_(layers) {}
+    BareLoop(SDL_Renderer* renderer, const std::vector<Layer>& layers)
+        : renderer_(renderer), layers_(layers) {}
 
     void frame() {
         ++frame_;
@@ -74,7 +76,8 @@ public:
 
 private:
     void addQuad(Box box, double scroll) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(static_cast<int>(vertices_.size()) + corner);
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices_.push_back(static_cast<int>(vertices_.size()) + corner);
         for (const SDL_FPoint uv : {SDL_FPoint{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
             const auto x = static_cast<float>((box.xMin + uv.x * box.width() + SIDE_MARGIN) * DENSITY);
             const auto y = static_cast<float>((box.yMin + uv.y * box.height() + scroll) * DENSITY);
@@ -92,8 +95,10 @@ private:
 void populate(stage::Scope& scope, const std::vector<Layer>& layers) {
     for (const auto& layer : layers) {
         const auto group = scope.stage().topLayer().addGroup();
-        for (const Box& box : layer.boxes) group->addImage({.texture = layer.texture, .size = box.size()}, box.centre());
-        if (layer.scrolls) scope.onFrame([&scope, group](Millis) { group->y = scrollAt(scope.stage().frame()); });
+        for (const Box& box : layer.boxes)
+            group->addImage({.texture = layer.texture, .size = box.size()}, box.centre());
+        if (layer.scrolls)
+            scope.onFrame([&scope, group](Millis) { group->y = scrollAt(scope.stage().frame()); });
     }
 }
 

@@ -230,8 +230,9 @@ void Harness::checkHealth() {
 
 void Harness::fail(const std::string& why) {
     const auto* alert = device_.dialogs.current();
-    auto message = fmt::format("{}\n  at {:.2f} s; scene \"{}\", overlay \"{}\", alert \"{}\"; the console ends:", why,
-                               app().stage.now() / 1s, scene(), overlay(), alert ? alert->title : "");
+    auto message =
+        fmt::format("{}\n  at {:.2f} s; scene \"{}\", overlay \"{}\", alert \"{}\"; the console ends:", why,
+                    app().stage.now() / 1s, scene(), overlay(), alert ? alert->title : "");
     const auto& lines = device_.console.lines;
     for (auto at = lines.size() - std::min(lines.size(), CONSOLE_LINES_SHOWN); at < lines.size(); ++at) {
         message += fmt::format("\n    {:.200}", lines[at]);

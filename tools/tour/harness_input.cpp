@@ -23,7 +23,8 @@ Point Harness::locate(const Target& target) {
     const auto node = target.node ? target.node : waitForNode(target.name);
     const Point centre = node->contentBounds().centre();
     if (!app().stage.visibleBounds().contains(centre)) {
-        fail(fmt::format("The node \"{}\" is off the screen, at ({:.0f}, {:.0f})", node->name, centre.x, centre.y));
+        fail(fmt::format("The node \"{}\" is off the screen, at ({:.0f}, {:.0f})", node->name, centre.x,
+                         centre.y));
     }
     return centre;
 }
@@ -44,7 +45,8 @@ void Harness::moveTo(const Target& target, Millis time) {
     const Point to = locate(target);
     const Point from = finger_;
     const double frames = std::max(1.0, std::round(time / FRAME_TIME));
-    for (int frame = 1; frame <= frames; ++frame) touch(TouchPhase::moved, from + (to - from) * (frame / frames));
+    for (int frame = 1; frame <= frames; ++frame)
+        touch(TouchPhase::moved, from + (to - from) * (frame / frames));
 }
 
 void Harness::release() {

@@ -119,6 +119,8 @@ void SdlRenderer::selectTarget() {
     SDL_SetRenderTarget(display_->renderer(), depth_ == 0 ? nullptr : layers_[depth_ - 1].get());
     const SDL_Rect screen = toRect(screenBox_);
     SDL_RenderSetViewport(display_->renderer(), depth_ == 0 ? &screen : nullptr);
+    // The window's rows run the other way from a layer's, and SDL only notices when the clip changes.
+    SDL_RenderSetClipRect(display_->renderer(), nullptr);
     setClip(clip_);
 }
 

@@ -54,7 +54,9 @@ struct CurlHttpTest : testing::Test {
         });
     }
 
-    std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(serving->port) + path; }
+    std::string url(const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(serving->port) + path;
+    }
     void frame() {
         for (const auto& call : calls.take()) call();
         std::this_thread::sleep_for(2ms);
@@ -105,8 +107,9 @@ TEST_F(CurlHttpTest, ASlowDownloadReportsProgressAndOutlastsItsTimeOut) {
 }
 
 TEST_F(CurlHttpTest, AFailedTransferIsAnErrorAndLeavesNoFile) {
-    for (const auto& address : {url("/cut"), url("/silent"), url("/local"), std::string("file:///etc/hostname"),
-                                std::string("http://127.0.0.1:1/"), std::string("resource_packs/a.zip")}) {
+    for (const auto& address :
+         {url("/cut"), url("/silent"), url("/local"), std::string("file:///etc/hostname"),
+          std::string("http://127.0.0.1:1/"), std::string("resource_packs/a.zip")}) {
         EXPECT_TRUE(fetch({.url = address, .timeout = 400ms, .saveTo = file}).error) << address;
         EXPECT_FALSE(std::filesystem::exists(file)) << address;
     }

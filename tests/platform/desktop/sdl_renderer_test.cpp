@@ -71,7 +71,8 @@ TEST_F(SdlRendererTest, MasksNestInsideAClip) {
     inner->addRect(SCREEN, Color{0, 1, 0});
 
     EXPECT_THAT(pixel(150, 50), isColor(0, 255, 0));
-    for (const auto& [x, y] : {std::pair{50, 50}, {250, 50}, {150, 150}}) EXPECT_THAT(pixel(x, y), isColor(0, 0, 0));
+    for (const auto& [x, y] : {std::pair{50, 50}, {250, 50}, {150, 150}})
+        EXPECT_THAT(pixel(x, y), isColor(0, 0, 0));
 }
 
 TEST_F(SdlRendererTest, FilteredEdgesDoNotDarkenAndLightAddsUp) {

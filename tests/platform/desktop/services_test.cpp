@@ -22,7 +22,8 @@ struct DesktopServices : testing::Test {
         const auto file = root / "pack.zip";
         zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const auto& name : names) {
-            const auto index = zip_file_add(archive, name.c_str(), zip_source_buffer(archive, "content", 7, 0), 0);
+            const auto index =
+                zip_file_add(archive, name.c_str(), zip_source_buffer(archive, "content", 7, 0), 0);
             zip_set_file_compression(archive, index, ZIP_CM_STORE, 0);
         }
         zip_close(archive);
@@ -36,7 +37,8 @@ struct DesktopServices : testing::Test {
     }
     /// Mono, at one level throughout.
     fs::path makeSound(const std::string& name, int format, int frames) {
-        SndfileHandle(root / name, SFM_WRITE, format, 1, AUDIO_FREQUENCY).writef(std::vector(frames, 0.5F).data(), frames);
+        SndfileHandle(root / name, SFM_WRITE, format, 1, AUDIO_FREQUENCY)
+            .writef(std::vector(frames, 0.5F).data(), frames);
         return root / name;
     }
 
@@ -69,7 +71,8 @@ TEST_F(DesktopServices, TheMixerLoopsWithoutAGapAndNeverClips) {
         mixer.setVolume(1, 0.5);
         mixer.start(1, SoundFile::open(file, kind)->play(), 2);
         mixer.mix(out);
-        for (std::size_t index = 0; index < out.size(); ++index) EXPECT_NEAR(out[index], index < 60 ? 0.25 : 0, 1e-3);
+        for (std::size_t index = 0; index < out.size(); ++index)
+            EXPECT_NEAR(out[index], index < 60 ? 0.25 : 0, 1e-3);
     }
     for (int channel = 2; channel < 9; ++channel) {
         mixer.start(channel, SoundFile::open(file, SoundKind::effect)->play(), LOOP_FOREVER);
@@ -100,7 +103,8 @@ TEST_F(DesktopServices, TheKeychainIsPrivateAndKeysCannotLeaveIt) {
 
 TEST_F(DesktopServices, AnalyticsStayBounded) {
     FileAnalytics analytics(root / "events");
-    for (int count = 0; count < 3000; ++count) analytics.logEvent("Spin", Json().set("a", std::string(1000, 'x')));
+    for (int count = 0; count < 3000; ++count)
+        analytics.logEvent("Spin", Json().set("a", std::string(1000, 'x')));
     std::uintmax_t bytes = 0;
     for (const auto& entry : fs::directory_iterator(root)) bytes += entry.file_size();
     EXPECT_GT(bytes, FileAnalytics::LARGEST_FILE);
@@ -110,7 +114,8 @@ TEST_F(DesktopServices, AnalyticsStayBounded) {
 TEST_F(DesktopServices, MailCarriesItsAttachmentAndNoSmuggledHeader) {
     writeWholeFile(root / "user_save.txt", "{}");
     Dialogs dialogs(calls);
-    FileMail(root, dialogs).compose({"help@example.org", "Hi\r\nBcc: x", "Body", {{root / "user_save.txt", "a/b"}}});
+    FileMail(root, dialogs)
+        .compose({"help@example.org", "Hi\r\nBcc: x", "Body", {{root / "user_save.txt", "a/b"}}});
     const auto text = readWholeFile(root / "message-1.eml").value_or("");
     EXPECT_THAT(text, testing::AllOf(HasSubstr("To: help@example.org\r\n"), HasSubstr("\r\n\r\nQm9keQ==\r\n"),
                                      HasSubstr("\r\n\r\ne30=\r\n"), testing::Not(HasSubstr("Bcc"))));

@@ -33,7 +33,8 @@ std::vector<Script> chooseScripts(const Options& options) {
             script.launch.device = options.device;
         }
     }
-    std::erase_if(scripts.all, [&](auto& script) { return script.name.find(options.only) == std::string::npos; });
+    std::erase_if(scripts.all,
+                  [&](auto& script) { return script.name.find(options.only) == std::string::npos; });
     if (scripts.all.empty()) throw Failure("No script's name contains \"" + options.only + "\"");
     return scripts.all;
 }
@@ -69,7 +70,9 @@ std::vector<std::string> runAll(const std::vector<Script>& scripts, const Option
         const auto name = running.at(child);
         running.erase(child);
         if (status != 0) failed.push_back(name);
-        const char* verdict = WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status)) : status != 0 ? "FAILED" : "ok";
+        const char* verdict = WIFSIGNALED(status) ? ::strsignal(WTERMSIG(status))
+                              : status != 0       ? "FAILED"
+                                                  : "ok";
         fmt::print("[{}/{}] {}: {}\n", done, scripts.size(), name, verdict);
     }
     return failed;
@@ -85,7 +88,8 @@ int tour(const Options& options) {
     const auto failed = runAll(scripts, options);
     if (failed.empty()) return EXIT_SUCCESS;
     std::fflush(stdout);
-    throw Failure(fmt::format("{} of {} scripts failed: {}", failed.size(), scripts.size(), fmt::join(failed, ", ")));
+    throw Failure(
+        fmt::format("{} of {} scripts failed: {}", failed.size(), scripts.size(), fmt::join(failed, ", ")));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ void savePng(const platform::Snapshot& shot, const fs::path& file) {
 void removeOldPictures(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const auto name = entry.path().filename().string();
-        if (name.ends_with(".png") && name.find_first_not_of("0123456789") == name.find('-')) fs::remove(entry);
+        if (name.ends_with(".png") && name.find_first_not_of("0123456789") == name.find('-'))
+            fs::remove(entry);
     }
 }
 

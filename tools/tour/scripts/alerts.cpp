@@ -6,7 +6,8 @@ void alertsScripts(Scripts& scripts) {
     scripts.add("alerts/queue", {.blankScenes = {"scenes.lobby"}}, [](Harness& game) {
         auto& dialogs = game.device().dialogs;
         dialogs.showAlert({"Purchase successful", "Have a good time playing the game!"});
-        dialogs.showAlert({"Store is not available", "Please check your account settings and Internet connection",
+        dialogs.showAlert({"Store is not available",
+                           "Please check your account settings and Internet connection",
                            {"Cancel", "Try again"}});
         dialogs.showAlert({"Do you like the game?", "", {"Rate it", "Later", "No, thanks"}});
         for (const auto& [moment, button] :
