@@ -16,6 +16,7 @@ namespace {
 /// Text is laid out at this size and then scaled, so that every density gets the same outlines.
 constexpr double EM = 100;
 constexpr double CAP_HEIGHT = 0.71 * EM;
+constexpr double EXTRA_WORD_GAP = 0.1 * EM;
 constexpr double WRAP_SHRINK = 0.96;
 
 template <class T>
@@ -47,6 +48,19 @@ double wrap(PangoLayout* layout, Size room, double scale) {
         const Box extent = extentOf(layout);
         if (extent.height() * scale <= room.height && extent.width() * scale <= room.width) return scale;
     }
+}
+
+/// An outline eats into the gaps between words, so outlined text gets wider ones.
+void widenSpaces(PangoLayout* layout, std::string_view text) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (auto at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        PangoAttribute* spacing = pango_attr_letter_spacing_new(pango_units_from_double(EXTRA_WORD_GAP));
+        spacing->start_index = at;
+        spacing->end_index = at + 1;
+        pango_attr_list_insert(attributes, spacing);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
 }
 
 /// 0 at the start, 0.5 in the middle, 1 at the end.
@@ -138,6 +152,7 @@ void Lettering::draw(cairo_t* cr, const Json& layer, Size size) {
     if (inkOf(layout.get()).width() <= 0) return;
 
     const Json* stroke = layer.find("stroke");
+    if (stroke) widenSpaces(layout.get(), text);
     const double edge = stroke ? numberOf(layer, "width", 1.2) : 0;
     const Box room{edge, edge, size.width - edge, size.height - edge};
     if (room.width() <= 0 || room.height() <= 0) throw DataError("no room for the text \"" + text + "\"");
