@@ -8,14 +8,12 @@
 
 namespace slots {
 
-struct App;
-
 struct AdminOverlay {
     std::string label;
     stage::Destination overlay;
 };
 
 /// The overlays that the administration scene can open, with sample parameters. `close` closes any of them.
-std::vector<AdminOverlay> adminOverlays(App& app, const Callback& close);
+std::vector<AdminOverlay> adminOverlays(const Callback& close);
 
 }  // namespace slots

@@ -24,7 +24,7 @@ private:
             gotoScene(LOADING_SCENE, {LOBBY_SCENE.with({})});
         });
         int index = 0;
-        for (const AdminOverlay& entry : adminOverlays(app, [this] { glassPane_->onOverlayClose(); })) {
+        for (const AdminOverlay& entry : adminOverlays([this] { glassPane_->onOverlayClose(); })) {
             const int row = index / COLUMNS;
             const Box place = Box::at({20 + 111.0 * (index++ % COLUMNS), 172 + 29.0 * row}, {107, 25});
             addAdminButton(*this, entry.overlay.name, entry.label, place,
