@@ -36,8 +36,9 @@ struct MachineLayout {
     Point totalBetLabel;
     Point winLabel;
 
-    /// Its bottom right corner.
     Point levelLabel;
+    /// A longer level number is scaled down to fit its badge.
+    double levelLabelWidth = 24;
     Point experienceLabel;
     /// The middle of its left end.
     Point experienceProgressBar;

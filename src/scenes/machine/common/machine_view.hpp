@@ -7,7 +7,7 @@
 #include "content/machine_params.hpp"
 #include "scenes/machine/common/dialog_queue.hpp"
 #include "scenes/machine/common/double_button.hpp"
-#include "scenes/machine/common/experience_bar.hpp"
+#include "scenes/machine/common/level_display.hpp"
 #include "scenes/machine/common/free_spin_panel.hpp"
 #include "scenes/machine/common/line_drawing.hpp"
 #include "scenes/machine/common/machine_layers.hpp"
@@ -103,7 +103,7 @@ public:
     LineDrawing lineDrawing;
     const CounterPtr balanceLabel;
     const CounterPtr winLabel;
-    ExperienceBar experienceBar;
+    LevelDisplay levelDisplay;
     FreeSpinPanel freeSpinPanel;
     StakeControls stake;
     SideButtons sideButtons;

@@ -5,7 +5,6 @@
 #include "base/time.hpp"
 #include "stage/fwd.hpp"
 #include "stage/job.hpp"
-#include "stage/task.hpp"
 
 namespace slots {
 
@@ -33,15 +32,12 @@ public:
     void restoreScale(Millis time = {});
 
 private:
-    stage::Task swing(Millis time, double delta);
-    stage::Handle scaleTo(double delta, Millis time);
-
     stage::Scope* scope_;
     stage::SpritePtr sprite_;
     double originalXScale_;
     double originalYScale_;
     stage::Handle pulse_;
-    stage::Handle currentTransition_;
+    stage::Handle restoring_;
 };
 
 }  // namespace slots

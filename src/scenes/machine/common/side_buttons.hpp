@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/call_queue.hpp"
-#include "base/geometry.hpp"
 #include "services/shared_state.hpp"
 #include "stage/fwd.hpp"
 
@@ -29,8 +28,7 @@ public:
     bool acceptsRelease();
 
 private:
-    stage::ButtonPtr addButton(const std::string& name, const std::string& frame, Point at, Size size,
-                               Callback onRelease);
+    void wire(stage::Button& button, const std::string& handler, Callback onRelease);
     void addVipBtn();
     void addSettingsBtn();
     void leaveForLobby();

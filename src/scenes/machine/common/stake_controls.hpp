@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "rules/max_bet.hpp"
 #include "scenes/machine/common/logic_steps.hpp"
 #include "scenes/machine/common/step_button.hpp"
 #include "widgets/bitmap_counter_widget.hpp"
@@ -27,6 +28,8 @@ public:
     /// Moves to that position of `availableBetSizes`, from 0. `betSize` overrides the bet found there.
     void setBet(std::size_t index, std::optional<Credits> betSize = {});
     void setLines(int lines);
+    /// The largest stake that the balance pays, or nothing when none above one credit fits.
+    std::optional<MaxBet> findMaxBet(int maxLines) const;
 
     /// What a release of the Max Bet button does.
     void onMaxBetBtnRelease();
