@@ -118,7 +118,8 @@ NewLevelPanel::NewLevelPanel(MachineView& view)
     group_->addImage(sheet_.frame("congrats_newlevel"), {}, PANEL_SIZE);
     const auto addFigure = [&](std::string name, Point at) {
         return view.screen.addCounter(
-            *group_, {.name = std::move(name), .font = view.smallFont, .at = at - MIDDLE, .maxWidth = fromArt(230)});
+            *group_,
+            {.name = std::move(name), .font = view.smallFont, .at = at - MIDDLE, .maxWidth = fromArt(230)});
     };
     newMaxLinesLabel_ = addFigure("newMaxLinesLabel", onScreen(0.258, 0.576));
     levelBonusLabel_ = addFigure("levelBonusLabel", onScreen(0.498, 0.716));
@@ -138,7 +139,8 @@ void NewLevelPanel::fill(const SpinResponse& spin, int maxLines, std::optional<i
     newMaxBetLabel_->drawValue(spin.newLevel->maxBet);
     newLevelLabel_->drawValue(spin.level);
 
-    std::string picture = newMachine ? fmt::format("congrats_machine_{}", *newMachine) : std::string(EMPTY_HOLE);
+    std::string picture =
+        newMachine ? fmt::format("congrats_machine_{}", *newMachine) : std::string(EMPTY_HOLE);
     if (!sheet_.has(picture)) {
         view_.screen.print("MACHINE: <<<ERROR>>>, no image in path {}", picture);
         picture = EMPTY_HOLE;

@@ -17,7 +17,8 @@ DoubleButton::DoubleButton(MachineView& view)
     : view_(view),
       button_(view.addButton("doubleBtn", "But_Double", view.options.layout.doubleBtn, fromArt(452, 160))),
       doubleLabelSprite_(view.layers.controls->addSprite(
-          {{"normal", view.imageSheet.frames({"But_Double_text_(A)_02", "But_Double_text_(B)_02"}), BLINK_TIME}},
+          {{"normal", view.imageSheet.frames({"But_Double_text_(A)_02", "But_Double_text_(B)_02"}),
+            BLINK_TIME}},
           view.options.layout.doubleBtnLabel)) {
     std::erase(view.buttonsToDisableWhenSpinStarts, button_);
     doubleLabelSprite_->name = "doubleLabelSprite";
@@ -67,9 +68,10 @@ void DoubleButton::onDoubleBtnRelease() {
     view_.screen.logEvent("Machine_Double_Btn");
     view_.state.inThisSceneNow = false;
     view_.clearWinShow();
-    view_.screen.gotoScene(
-        DoubleGameRoute{view_.machine->doubleGameScene()},
-        {.currentWin = view_.lastWin(), .machineNum = view_.machine->machineNum, .machineScene = view_.options.route});
+    view_.screen.gotoScene(DoubleGameRoute{view_.machine->doubleGameScene()},
+                           {.currentWin = view_.lastWin(),
+                            .machineNum = view_.machine->machineNum,
+                            .machineScene = view_.options.route});
 }
 
 }  // namespace slots

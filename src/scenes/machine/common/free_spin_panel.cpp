@@ -22,17 +22,19 @@ FreeSpinPanel::FreeSpinPanel(MachineView& view)
     group.isVisible = false;
     panel_ = group.addImage(view.imageSheet.frame("Layer_(FreeSpins)_01"), options.layout.freeSpinsPanel,
                             fromArt(840, 160));
-    const stage::ImageSheet captions = options.freeSpinsCaptionPack
-                                           ? view.screen.getImageSheet(*options.freeSpinsCaptionPack, "freespins")
-                                           : view.imageSheet;
-    caption_ = group.addImage(captions.frame("free_spins"), options.layout.freeSpinsPanelImage, fromArt(670, 100));
+    const stage::ImageSheet captions =
+        options.freeSpinsCaptionPack ? view.screen.getImageSheet(*options.freeSpinsCaptionPack, "freespins")
+                                     : view.imageSheet;
+    caption_ =
+        group.addImage(captions.frame("free_spins"), options.layout.freeSpinsPanelImage, fromArt(670, 100));
     caption_->setScale(0.75);
-    freeSpinsCountLabel_ = view.screen.addCounter(group, {.name = "freeSpinsCountLabel",
-                                                          .font = view.screen.bitmapFont(options.freeSpinsFont),
-                                                          .at = options.layout.freeSpinsCountLabel,
-                                                          .refPoint = RIGHT_BOTTOM,
-                                                          .maxWidth = fromArt(300),
-                                                          .charSize = fromArt(40, 80)});
+    freeSpinsCountLabel_ =
+        view.screen.addCounter(group, {.name = "freeSpinsCountLabel",
+                                       .font = view.screen.bitmapFont(options.freeSpinsFont),
+                                       .at = options.layout.freeSpinsCountLabel,
+                                       .refPoint = RIGHT_BOTTOM,
+                                       .maxWidth = fromArt(300),
+                                       .charSize = fromArt(40, 80)});
     freeSpinsCountLabel_->drawValue(0);
 }
 

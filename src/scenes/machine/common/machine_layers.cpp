@@ -38,8 +38,8 @@ MachineLayers::MachineLayers(Screen& screen, const stage::ImageSheet& sheet, con
     backgrounds->addImage(sheet.frame("Layer_Right_02"), options.layout.rightBack, SIDE_SIZE);
     backgrounds->addImage(sheet.frame(options.centerFrame), options.layout.centerBack, CENTRE_SIZE);
     // On a screen taller than the content area, the strips would show above and below the frames.
-    slotmachineDisplayGroup->clip =
-        Box{-FULL_WIDTH, REEL_WINDOW.yMin - REELS_ORIGIN.y, FULL_WIDTH, REEL_WINDOW.yMax + 1 - REELS_ORIGIN.y};
+    slotmachineDisplayGroup->clip = Box{-FULL_WIDTH, REEL_WINDOW.yMin - REELS_ORIGIN.y, FULL_WIDTH,
+                                        REEL_WINDOW.yMax + 1 - REELS_ORIGIN.y};
     screen.applyIphone5MaskIfNeeded(*groupWhereMaskIsApplied);
     screen.applyIphone5MaskIfNeeded(*groupOnTopWhereMaskIsApplied);
 }

@@ -38,7 +38,8 @@ void SlotmachineSpecificSounds::playBackground(bool force) {
 
 void SlotmachineSpecificSounds::stopBackground() {
     if (!screen_.user().settings.gameMusicOn) return;
-    screen_.print("SLOT_MACHINE_SPECIFIC_SOUNDS: Stopping background on channel = {}", musicChannel_.number());
+    screen_.print("SLOT_MACHINE_SPECIFIC_SOUNDS: Stopping background on channel = {}",
+                  musicChannel_.number());
     musicTimer_.cancelAll();
     musicChannel_.stop();
 }

@@ -16,7 +16,8 @@ constexpr Millis WIN_LABEL_LINGERS = 700ms;
 
 }  // namespace
 
-MachineView::MachineView(Screen& host, std::shared_ptr<const MachineParams> params, MachineOptions kindOptions)
+MachineView::MachineView(Screen& host, std::shared_ptr<const MachineParams> params,
+                         MachineOptions kindOptions)
     : screen(host),
       scope(host.scene().scope),
       machine(std::move(params)),
@@ -214,8 +215,8 @@ void MachineView::clearWinLabelSoon() {
 }
 
 stage::ButtonPtr MachineView::addButton(std::string name, const std::string& frameStem, Point at, Size size) {
-    const stage::ButtonPtr button = layers.controls->add<stage::Button>(imageSheet.frame(frameStem + "(A)_02"),
-                                                                        imageSheet.frame(frameStem + "(B)_02"));
+    const stage::ButtonPtr button = layers.controls->add<stage::Button>(
+        imageSheet.frame(frameStem + "(A)_02"), imageSheet.frame(frameStem + "(B)_02"));
     button->name = std::move(name);
     button->setPosition(at);
     button->setSize(size);

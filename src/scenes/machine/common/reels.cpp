@@ -67,8 +67,8 @@ void Reels::buildReel(int number, const stage::Sequences& sequences) {
 void Reels::placeStrip(const Reel& reel) const {
     int rowsAboveBottom = SYMBOLS_PER_REEL;
     for (const ReelSymbol* symbol : reel.strip) {
-        symbol->sprite()->y =
-            configuration_.startingY - --rowsAboveBottom * (configuration_.tileHeight + configuration_.yMargin);
+        symbol->sprite()->y = configuration_.startingY -
+                              --rowsAboveBottom * (configuration_.tileHeight + configuration_.yMargin);
     }
 }
 
@@ -86,7 +86,8 @@ void Reels::spinTo(const Matrix& result, Substitute substitute) {
     for (Reel& reel : reels_) {
         reel.filled = 0;
         for (int place = 0; place < SYMBOLS_PER_REEL; ++place)
-            reel.endOrder[place] = place < ROWS ? result.getElement(ROWS - place, reel.number) : randomSymbol();
+            reel.endOrder[place] =
+                place < ROWS ? result.getElement(ROWS - place, reel.number) : randomSymbol();
     }
 }
 
@@ -144,9 +145,9 @@ bool Reels::isAlwaysAnimated(const ReelSymbol& symbol) const {
 
 void Reels::scheduleIdlePlay(ReelSymbol& symbol) {
     if (!isAlwaysAnimated(symbol)) return;
-    const int wait =
-        screen_.app.random.between(static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMin.count()),
-                                   static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMax.count()));
+    const int wait = screen_.app.random.between(
+        static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMin.count()),
+        static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMax.count()));
     scope_.after(Millis(wait), [this, &symbol] {
         if (isAlwaysAnimated(symbol)) symbol.sprite()->play();
     });

@@ -23,11 +23,12 @@ constexpr double LEAVING_ALPHA = 0.2;
 SideButtons::SideButtons(MachineView& view) : view_(view) {
     const MachineLayout& layout = view.options.layout;
     const BuildConstants& constants = view.screen.app.constants;
-    wire(*view.addButton("storeBtn", "But_Store", layout.storeBtn, WORD_BUTTON_SIZE), "onStoreBtnEvent", [this] {
-        if (!acceptsRelease()) return;
-        view_.screen.logEvent("Machine_Store_Btn");
-        showStore();
-    });
+    wire(*view.addButton("storeBtn", "But_Store", layout.storeBtn, WORD_BUTTON_SIZE), "onStoreBtnEvent",
+         [this] {
+             if (!acceptsRelease()) return;
+             view_.screen.logEvent("Machine_Store_Btn");
+             showStore();
+         });
     if (!constants.SEPARATE_MACHINE) {
         wire(*view.addButton("lobbyBtn", "But_Lobby", layout.lobbyBtn, WORD_BUTTON_SIZE), "onLobbyBtnEvent",
              [this] { leaveForLobby(); });
@@ -109,8 +110,8 @@ void SideButtons::showStore(std::optional<StorePage> page) {
     view_.screen.step("showStore");
     view_.glassPane.openOverlay(STORE_OVERLAY,
                                 {.onCloseFunction = view_.glassPane.closeFunction(),
-                                 .onSomethingBoughtFunction =
-                                     view_.screen.scene().lifetime.guard([this] { onSomethingWasBoughtInStore(); }),
+                                 .onSomethingBoughtFunction = view_.screen.scene().lifetime.guard(
+                                     [this] { onSomethingWasBoughtInStore(); }),
                                  .page = page},
                                 {.opener = "showStore"});
 }
@@ -144,7 +145,8 @@ void SideButtons::showNotEnoughDialog() {
 
 void SideButtons::showSettings() {
     view_.screen.step("showSettings");
-    SettingsParams params{.onCloseFunction = view_.glassPane.closeFunction(), .packVersion = view_.pack.version};
+    SettingsParams params{.onCloseFunction = view_.glassPane.closeFunction(),
+                          .packVersion = view_.pack.version};
     params.onSoundOptionChangeFunction = [this](bool musicOn, bool effectsOn) {
         onSoundOptionChangeFunction(musicOn, effectsOn);
     };

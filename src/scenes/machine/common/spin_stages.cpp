@@ -53,8 +53,8 @@ void SpinStages::addMegaWin() {
 }
 
 void SpinStages::addFiveOfAKind() {
-    view_.dialogs.addCongratulation("fiveOfAKind",
-                                    [this] { view_.scope.run(fiveOfAKind_.show()).then(view_.dialogs.next()); });
+    view_.dialogs.addCongratulation(
+        "fiveOfAKind", [this] { view_.scope.run(fiveOfAKind_.show()).then(view_.dialogs.next()); });
 }
 
 void SpinStages::addChangeLevel(NewLevelOptions options) {

@@ -15,7 +15,8 @@ StakeControls::StakeControls(MachineView& view)
       lines_(view.options.startLines),
       betSizeLabel_(view.addCounter("betSizeLabel", view.options.layout.betSizeLabel, 265, betSize_)),
       linesLabel_(view.addCounter("linesLabel", view.options.layout.linesLabel, 300, lines_)),
-      totalBetLabel_(view.addCounter("totalBetLabel", view.options.layout.totalBetLabel, 200, betSize_ * lines_)),
+      totalBetLabel_(
+          view.addCounter("totalBetLabel", view.options.layout.totalBetLabel, 200, betSize_ * lines_)),
       increaseBetBtn_(view, betButton(true)),
       decreaseBetBtn_(view, betButton(false)) {
     if (view.screen.app.constants.SEPARATE_MACHINE) return;

@@ -14,8 +14,9 @@ StepButton::StepButton(MachineView& view, Config config)
     : view_(view),
       config_(std::move(config)),
       scope_(view.screen.childScope()),
-      button_(view.layers.controls->add<stage::Button>(view.imageSheet.frame(config_.frameStem + "-(A)_01"),
-                                                       view.imageSheet.frame(config_.frameStem + "-(B)_01"))) {
+      button_(
+          view.layers.controls->add<stage::Button>(view.imageSheet.frame(config_.frameStem + "-(A)_01"),
+                                                   view.imageSheet.frame(config_.frameStem + "-(B)_01"))) {
     button_->name = config_.name;
     button_->setPosition(config_.at);
     button_->setSize(view.options.layout.stepBtnSize);
