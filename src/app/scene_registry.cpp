@@ -1,6 +1,7 @@
 #include "app/scene_registry.hpp"
 
 #include "scenes/admin/admin_scenes.hpp"
+#include "scenes/double_game/double_game_scenes.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {
@@ -8,6 +9,7 @@ namespace slots {
 void registerScenes(App& app) {
     registerStartupScenes(app);
     registerAdminScenes(app);
+    registerDoubleGameScenes(app);
 }
 
 }  // namespace slots

@@ -6,6 +6,7 @@
 #include "content/bonus_game_tables.hpp"
 #include "content/edition.hpp"
 #include "content/layered_data.hpp"
+#include "content/side_game_tables.hpp"
 #include "content/table_readers.hpp"
 
 namespace slots {
@@ -84,6 +85,9 @@ ApplicationData loadApplicationData(const std::filesystem::path& dataFolder, con
     readLevels(data, file, edition);
     readStatuses(data, file);
     readRewards(data, file, edition);
+    data.wheel = readWheelConfig(file["wheel"]);
+    if (const auto table = file.find("doubleGameProbabilities"))
+        data.doubleGameProbabilities = readDoubleGameProbabilities(*table);
 
     // Only the editions with classic machines have this table.
     if (const auto awards = file.find("amountOfFreeSpinsForScatterSymbols")) {

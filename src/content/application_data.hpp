@@ -6,10 +6,12 @@
 #include "base/credits.hpp"
 #include "rules/bonus/bonus_game_configuration.hpp"
 #include "rules/classic/free_spin_awards.hpp"
+#include "rules/double_game/double_game_probabilities.hpp"
 #include "rules/levels.hpp"
 #include "rules/matrix.hpp"
 #include "rules/pay_line.hpp"
 #include "rules/status.hpp"
+#include "rules/wheel/wheel_config.hpp"
 
 namespace slots {
 
@@ -24,6 +26,8 @@ struct ApplicationData : LevelTables {
     Matrix luckySpinMatrix;
     classic::FreeSpinAwards amountOfFreeSpinsForScatterSymbols;
     BonusGameConfiguration bonusGameConfiguration;
+    DoubleGameProbabilities doubleGameProbabilities{};
+    WheelConfig wheel;
 
     Credits bonusForRateApp;
     Credits bonusForFriendInvite;

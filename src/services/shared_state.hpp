@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "rules/bonus/custom_garage_data.hpp"
+#include "rules/double_game/suit.hpp"
 #include "services/player/user_record.hpp"
 
 namespace slots {
@@ -31,6 +32,8 @@ struct SharedState {
     UserRecord user{};
     UserUiState userUI{};
     CustomGarageData customGarageData{};
+    /// Of the red-or-black gamble, from its first visit on.
+    std::optional<CardHistory> ombrelDoubleGameCardOrder{};
     /// Where the lobby's wall stood when the player went into a machine.
     std::optional<double> lastUsedLobbyCursorXPosisiton{};
 

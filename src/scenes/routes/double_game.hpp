@@ -17,4 +17,7 @@ struct DoubleGameParams {
 /// The scene's name is the machine's `doubleGameScene()`.
 using DoubleGameRoute = stage::Route<DoubleGameParams>;
 
+inline constexpr DoubleGameRoute CLASSIC_DOUBLE_GAME_SCENE{"scenes.tarvik.doubleGame"};
+inline constexpr DoubleGameRoute VIDEO_DOUBLE_GAME_SCENE{"scenes.ombrel.doubleGame"};
+
 }  // namespace slots
