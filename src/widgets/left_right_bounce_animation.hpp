@@ -4,12 +4,14 @@
 
 namespace slots {
 
+class LoggingService;
+
 struct LeftRightBounce {
     stage::Easing moveRightEasing = stage::Easing::linear;
     stage::Easing moveLeftEasing = stage::Easing::linear;
 };
 
 /// Bobs the node to the right and back without end. `scope` is the one that runs the task.
-stage::Task leftRightBounceAnimation(stage::Scope& scope, stage::NodePtr node, LeftRightBounce config);
+stage::Task leftRightBounceAnimation(stage::Scope& scope, LoggingService& log, stage::NodePtr node, LeftRightBounce config);
 
 }  // namespace slots

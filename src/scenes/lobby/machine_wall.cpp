@@ -27,7 +27,7 @@ constexpr double MACHINE_ANCHOR_Y = 0.56;
 
 // From a machine's position.
 constexpr Point LEVER_OFFSET = onScreen(0.093, 0.09);
-constexpr Point TABLET_OFFSET{0, 44};
+constexpr Point TABLET_OFFSET{0, 57};
 constexpr Point COMING_SOON_OFFSET{-34, 24};
 
 double openingPosition(const SharedState& shared, bool cameFromLobbyOnTheRight) {
@@ -58,7 +58,7 @@ void MachineWall::enter() {
     scope_.onFrame([this](Millis /*now*/) { scroller_.advance(); });
     for (const Arrow& arrow : arrows_) {
         arrow.button->x = arrow.restX;
-        scope_.run(leftRightBounceAnimation(scope_, arrow.button, arrow.bounce));
+        scope_.run(leftRightBounceAnimation(scope_, *screen_.app.loggingService, arrow.button, arrow.bounce));
     }
 }
 

@@ -14,13 +14,13 @@ namespace slots {
 namespace {
 
 // The background carries the rows' captions at these places.
-constexpr Point FIRST_ROW{322, 68};
+constexpr Point FIRST_ROW{327, 70};
 constexpr double ROW_PITCH = 33;
-constexpr double VISIT_US_GAP = 12;
+constexpr double VISIT_US_GAP = 14;
 constexpr double VISIT_US_FACEBOOK_X = 180;
 constexpr double VISIT_US_VK_X = 300;
-constexpr Point MAIL_BUTTON{322, 268};
-constexpr Point CLOSE_BUTTON{368, 26};
+constexpr Point MAIL_BUTTON{316, 268};
+constexpr Point CLOSE_BUTTON{360, 30};
 
 class SettingsOverlay : public GameOverlay<SettingsParams> {
 public:

@@ -17,13 +17,13 @@ constexpr double ARROW_LENGTH = fromArt(660);
 constexpr double SMALLEST_VISIBLE_PART = 0.01 * CW;
 
 // The pages' backgrounds have their wells at these places.
-constexpr Point ARROW_LEFT_END{226, 138};
-constexpr Point PROGRESS_LABEL{303, 166};
-constexpr Point POINTS_NEEDED_LABEL{343, 218};
-constexpr Point CLOSE_BUTTON{436, 30};
-constexpr Point LEFT_BUTTON{180, 268};
-constexpr Point MIDDLE_BUTTON{240, 268};
-constexpr Point RIGHT_BUTTON{303, 268};
+constexpr Point ARROW_LEFT_END{222, 128};
+constexpr Point PROGRESS_LABEL{300, 156};
+constexpr Point POINTS_NEEDED_LABEL{347.5, 216};
+constexpr Point CLOSE_BUTTON{429, 35};
+constexpr Point LEFT_BUTTON{118, 275};
+constexpr Point MIDDLE_BUTTON{240, 275};
+constexpr Point RIGHT_BUTTON{320, 275};
 
 class VipRoomOverlay : public GameOverlay<VipRoomParams> {
 public:
