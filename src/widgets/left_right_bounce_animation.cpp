@@ -10,8 +10,8 @@ constexpr double DISTANCE = 10;
 constexpr Millis MOVE_TIME = 500ms;
 constexpr Millis PAUSE = 50ms;
 
-stage::Task move(stage::Scope& scope, LoggingService& log, stage::NodePtr node, double x, stage::Easing easing,
-                 std::string_view step) {
+stage::Task move(stage::Scope& scope, LoggingService& log, stage::NodePtr node, double x,
+                 stage::Easing easing, std::string_view step) {
     log.logAppFlowStep(step);
     co_await scope.tween(node, {.x = x}, MOVE_TIME, {.easing = easing});
     log.logAppFlowStep(fmt::format("{}_transition1", step));
@@ -21,11 +21,13 @@ stage::Task move(stage::Scope& scope, LoggingService& log, stage::NodePtr node, 
 
 }  // namespace
 
-stage::Task leftRightBounceAnimation(stage::Scope& scope, LoggingService& log, stage::NodePtr node, LeftRightBounce config) {
+stage::Task leftRightBounceAnimation(stage::Scope& scope, LoggingService& log, stage::NodePtr node,
+                                     LeftRightBounce config) {
     log.logAppFlowStep("LEFTRIGHT_BOUNCE_animate");
     const double left = node->x;
     while (true) {
-        co_await move(scope, log, node, left + DISTANCE, config.moveRightEasing, "LEFTRIGHT_BOUNCE_moveRight");
+        co_await move(scope, log, node, left + DISTANCE, config.moveRightEasing,
+                      "LEFTRIGHT_BOUNCE_moveRight");
         co_await move(scope, log, node, left, config.moveLeftEasing, "LEFTRIGHT_BOUNCE_moveLeft");
     }
 }

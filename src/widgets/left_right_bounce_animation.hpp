@@ -12,6 +12,7 @@ struct LeftRightBounce {
 };
 
 /// Bobs the node to the right and back without end. `scope` is the one that runs the task.
-stage::Task leftRightBounceAnimation(stage::Scope& scope, LoggingService& log, stage::NodePtr node, LeftRightBounce config);
+stage::Task leftRightBounceAnimation(stage::Scope& scope, LoggingService& log, stage::NodePtr node,
+                                     LeftRightBounce config);
 
 }  // namespace slots

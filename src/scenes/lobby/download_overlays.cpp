@@ -95,7 +95,8 @@ void DownloadProgress::downloadingListener(const PackDownloadStatus& report) {
         userActionEnabled = false;
         doBarTransition(100, [this] { startPackExtraction(); });
     } else if (report.status == progress && packSize > 0) {
-        const double percent = 100 * static_cast<double>(report.bytesTransferred) / static_cast<double>(packSize);
+        const double percent =
+            100 * static_cast<double>(report.bytesTransferred) / static_cast<double>(packSize);
         if (percent > INITIAL_PERCENT) doBarTransition(std::min(percent, 100.0));
     }
 }
@@ -139,7 +140,8 @@ void DownloadProgress::giveUp(const std::string& event) {
 }
 
 void DownloadProgress::cancelTransfer() {
-    if (const auto request = std::exchange(downloadingRequestHandler_, {})) app.platform.http.cancel(*request);
+    if (const auto request = std::exchange(downloadingRequestHandler_, {}))
+        app.platform.http.cancel(*request);
 }
 
 void DownloadProgress::doBarTransition(double percent, Callback onComplete) {

@@ -43,14 +43,16 @@ void HallDecor::enter() {
 void HallDecor::addJackpotBoard() {
     const LobbyLayout& layout = page_.layout;
     if (layout.jackpotTable)
-        page_.back00->addImage(page_.screenSheet.frame("jackpot_table"), *layout.jackpotTable, fromArt(574, 136));
+        page_.back00->addImage(page_.screenSheet.frame("jackpot_table"), *layout.jackpotTable,
+                               fromArt(574, 136));
     addSign(page_.config.spriteSequences.jackpot, layout.jackpotSprite, 1, 2000ms, 8000ms);
-    const CounterPtr counter = screen_.addCounter(*page_.back00, {.name = "jackpotLabel",
-                                                                  .font = screen_.bitmapFont(page_.config.jackpotFont),
-                                                                  .at = layout.jackpotLabel,
-                                                                  .refPoint = RIGHT_MIDDLE,
-                                                                  .maxWidth = fromArt(400),
-                                                                  .charSize = fromArt(45, 90)});
+    const CounterPtr counter =
+        screen_.addCounter(*page_.back00, {.name = "jackpotLabel",
+                                           .font = screen_.bitmapFont(page_.config.jackpotFont),
+                                           .at = layout.jackpotLabel,
+                                           .refPoint = RIGHT_MIDDLE,
+                                           .maxWidth = fromArt(400),
+                                           .charSize = fromArt(45, 90)});
     // The listener ends with the scene. Removing it then could take away that of the next scene.
     screen_.app.jackpotService->setListener(
         screen_.scene().lifetime.guard([counter](Credits jackpot) { counter->drawValue(jackpot); }));
@@ -61,7 +63,8 @@ void HallDecor::addSign(const SymbolSequence& sequence, Point at, double scale, 
     const bool bounces = sequence.loopDirection == SymbolSequence::Direction::Bounce;
     const stage::SpritePtr sign = page_.back00->addSprite(
         {stage::Sequence{sequence.name, page_.screenSheet.frames(sequence.frames), sequence.time,
-                         sequence.loopCount, bounces ? stage::LoopDirection::bounce : stage::LoopDirection::forward}},
+                         sequence.loopCount,
+                         bounces ? stage::LoopDirection::bounce : stage::LoopDirection::forward}},
         at);
     sign->setScale(scale);
     spriteAnimations_.emplace_back(scope_, screen_.app.random, sign,

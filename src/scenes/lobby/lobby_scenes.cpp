@@ -21,7 +21,8 @@ private:
         app.scenes.removeAll();
         LobbyConfig config = app.lobbyPages->page(params.lobbyNumber.value_or(user().lastUsedLobbyNumber));
         if (params.lobbyNumber) {
-            app.userFacadeService->update([&](UserRecord& saved) { saved.lastUsedLobbyNumber = config.lobbyNumber; });
+            app.userFacadeService->update(
+                [&](UserRecord& saved) { saved.lastUsedLobbyNumber = config.lobbyNumber; });
             app.shared.lastUsedLobbyCursorXPosisiton.reset();
         }
         print("LOBBY: Creating lobby scene, lobby number = {} pack version = {}", config.lobbyNumber,

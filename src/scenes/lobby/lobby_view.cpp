@@ -29,12 +29,13 @@ LobbyView::LobbyView(Screen& screen, LobbyConfig config, bool cameFromLobbyOnThe
       sound_(page_),
       packGate_(screen, page_.glassPane),
       wall_(page_, cameFromLobbyOnTheRight,
-            {.onMachine = std::bind_front(&LobbyView::checkThatMachineResourcesAreDownloadedAndGoToMachine, this),
+            {.onMachine =
+                 std::bind_front(&LobbyView::checkThatMachineResourcesAreDownloadedAndGoToMachine, this),
              .onArrow = std::bind_front(&LobbyView::gotoLobby, this)}),
       decor_(page_),
       topBar_(page_) {
-    page_.backNotMoving->addImage(page_.jpegs.frame("bottom_back"), {CW / 2, CH - BOTTOM_PANEL_SIZE.height / 2},
-                                  BOTTOM_PANEL_SIZE);
+    page_.backNotMoving->addImage(page_.jpegs.frame("bottom_back"),
+                                  {CW / 2, CH - BOTTOM_PANEL_SIZE.height / 2}, BOTTOM_PANEL_SIZE);
     socialButtons_.emplace(page_, topBar_);
     addWheelButton();
     addButtons();
@@ -151,15 +152,17 @@ void LobbyView::gotoLobby(int lobbyNumber, bool fromTheRight) {
         screen_.app.shared.lastUsedLobbyCursorXPosisiton.reset();
         screen_.gotoScene(LOADING_SCENE, {LOBBY_SCENE.with({lobbyNumber, fromTheRight})});
     };
-    packGate_.checkThatResourcesAreDownloadedAndCallListenerIfYes(lobbyPack(screen_.app, lobbyNumber), turnPage);
+    packGate_.checkThatResourcesAreDownloadedAndCallListenerIfYes(lobbyPack(screen_.app, lobbyNumber),
+                                                                  turnPage);
 }
 
 void LobbyView::showStore() {
     screen_.step("showStore");
-    page_.glassPane.openOverlay(STORE_OVERLAY,
-                                {.onCloseFunction = page_.glassPane.closeFunction(),
-                                 .onSomethingBoughtFunction = scope_.guard([this] { onSomethingWasBoughtInStore(); })},
-                                {.opener = "showStore"});
+    page_.glassPane.openOverlay(
+        STORE_OVERLAY,
+        {.onCloseFunction = page_.glassPane.closeFunction(),
+         .onSomethingBoughtFunction = scope_.guard([this] { onSomethingWasBoughtInStore(); })},
+        {.opener = "showStore"});
 }
 
 void LobbyView::showSettings() {
@@ -171,15 +174,16 @@ void LobbyView::showSettings() {
     page_.glassPane.openOverlay(
         SETTINGS_OVERLAY,
         {.onCloseFunction = page_.glassPane.closeFunction(),
-         .onSoundOptionChangeFunction =
-             std::bind_front(&LobbySound::checkIfValuesAreChangedAndReinitializeLobbyMusicAndEffects, &sound_),
+         .onSoundOptionChangeFunction = std::bind_front(
+             &LobbySound::checkIfValuesAreChangedAndReinitializeLobbyMusicAndEffects, &sound_),
          .onGotBonusForRateAppFunction = scope_.guard(onGotBonus)},
         {.opener = "showSettings", .time = SETTINGS_FADE_TIME});
 }
 
 void LobbyView::showVipRoom() {
     screen_.step("showVipRoom");
-    page_.glassPane.openOverlay(VIP_ROOM_OVERLAY, {page_.glassPane.closeFunction()}, {.opener = "showVipRoom"});
+    page_.glassPane.openOverlay(VIP_ROOM_OVERLAY, {page_.glassPane.closeFunction()},
+                                {.opener = "showVipRoom"});
 }
 
 void LobbyView::onSomethingWasBoughtInStore() {

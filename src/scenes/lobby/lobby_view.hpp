@@ -24,7 +24,8 @@ private:
     void addButtons();
     void addAdminButton();
 
-    void checkThatMachineResourcesAreDownloadedAndGoToMachine(const MachineParams& machine, stage::Sprite& lever);
+    void checkThatMachineResourcesAreDownloadedAndGoToMachine(const MachineParams& machine,
+                                                              stage::Sprite& lever);
     void gotoLobby(int lobbyNumber, bool fromTheRight);
 
     void showStore();

@@ -88,7 +88,8 @@ void MachineWall::addMachines() {
 
     // A shorter row stands in the middle of the wall.
     const double emptyPlaces = PLACES_ON_A_WALL - static_cast<double>(machines.size());
-    double x = PLACE_0_X + emptyPlaces / 2 * MACHINE_PITCH + (page_.config.leftLobby ? ROOM_FOR_LEFT_ARROW : 0);
+    double x =
+        PLACE_0_X + emptyPlaces / 2 * MACHINE_PITCH + (page_.config.leftLobby ? ROOM_FOR_LEFT_ARROW : 0);
     for (const MachineParams& machine : machines) {
         x += MACHINE_PITCH;
         const bool enabled = !machine.comingSoon && toOpen.erase(machine.machineNum) > 0;
@@ -111,7 +112,8 @@ void MachineWall::addMachine(const MachineParams& machine, const stage::ImageShe
 
     cabinet->setTouchListener([this, &machine, lever, enabled](const stage::TouchEvent& event) {
         screen_.step("onMachineSpriteTouch");
-        if (screen_.userActionEnabled && enabled && event.phase == TouchPhase::ended && !scroller_.cursorMoved())
+        if (screen_.userActionEnabled && enabled && event.phase == TouchPhase::ended &&
+            !scroller_.cursorMoved())
             listeners_.onMachine(machine, *lever);
         return false;
     });
@@ -133,7 +135,8 @@ void MachineWall::addLockTablet(const MachineParams& machine, Point machineAt) {
                               .charSize = fromArt(25, 50)})
         ->drawValue(levels.at(static_cast<std::size_t>(machine.machineNum - 1)));
     if (machine.comingSoon)
-        page_.foreground->addImage(sheet.frame("coming_soon"), machineAt + COMING_SOON_OFFSET, fromArt(160, 160));
+        page_.foreground->addImage(sheet.frame("coming_soon"), machineAt + COMING_SOON_OFFSET,
+                                   fromArt(160, 160));
 }
 
 void MachineWall::addArrows() {
@@ -147,8 +150,8 @@ void MachineWall::addArrows() {
 
 stage::NodePtr MachineWall::addArrow(const LobbyNeighbour& neighbour, bool leadsLeft, Point at) {
     if (!neighbour.page) {
-        const stage::ImagePtr dimmed =
-            page_.foreground->addImage(page_.screenSheet.frame(leadsLeft ? "btn_right_pushed" : "btn_right"), at);
+        const stage::ImagePtr dimmed = page_.foreground->addImage(
+            page_.screenSheet.frame(leadsLeft ? "btn_right_pushed" : "btn_right"), at);
         dimmed->alpha = leadsLeft ? 0.3 : 0.7;
         return dimmed;
     }

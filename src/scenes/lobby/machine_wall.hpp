@@ -21,8 +21,8 @@ public:
     void exit();
 
     /// A button on a moving layer: a swipe that starts on it moves the wall, and only a tap acts.
-    stage::ButtonPtr addButton(stage::Group& layer, const stage::ImageSheet& sheet, const ButtonConfig& config,
-                               Callback action);
+    stage::ButtonPtr addButton(stage::Group& layer, const stage::ImageSheet& sheet,
+                               const ButtonConfig& config, Callback action);
     double cursorXPosition() const { return scroller_.cursorXPosition(); }
 
 private:

@@ -25,7 +25,8 @@ std::string inMegabytes(std::int64_t bytes) {
 PackGate::PackGate(Screen& screen, GlassPane& glassPane)
     : screen_(screen), glassPane_(glassPane), scope_(screen.childScope()) {}
 
-void PackGate::checkThatResourcesAreDownloadedAndCallListenerIfYes(const Pack& pack, const Callback& listener) {
+void PackGate::checkThatResourcesAreDownloadedAndCallListenerIfYes(const Pack& pack,
+                                                                   const Callback& listener) {
     screen_.step("checkThatResourcesAreDownloadedAndCallListenerIfYes");
     screen_.print("REQUESTING LOBBY PACK DOWNLOAD");
     screen_.userActionEnabled = false;

@@ -26,9 +26,10 @@ bool hasOwnVkButton(const std::string& edition, int page) {
 SocialButtons::SocialButtons(LobbyPage& page, TopBar& topBar)
     : page_(page), screen_(page.screen), topBar_(topBar), scope_(screen_.childScope()) {
     addInviteButton();
-    screen_.addButton(*page_.backNotMoving, page_.screenSheet,
-                      {.name = "leaderboardBtn", .frame = "btn_leaderboard", .at = page_.layout.leaderboardBtn},
-                      [this] { onLeaderboardBtn(); });
+    screen_.addButton(
+        *page_.backNotMoving, page_.screenSheet,
+        {.name = "leaderboardBtn", .frame = "btn_leaderboard", .at = page_.layout.leaderboardBtn},
+        [this] { onLeaderboardBtn(); });
     addVkButton();
 }
 
@@ -41,7 +42,8 @@ void SocialButtons::addInviteButton() {
     stage::Group& layer = *page_.backNotMoving;
     screen_.addButton(
         layer, page_.screenSheet,
-        {.name = "inviteFriendsBtn", .frame = "btn_invite_friends", .at = page_.layout.inviteFriendsBtn}, [this] {
+        {.name = "inviteFriendsBtn", .frame = "btn_invite_friends", .at = page_.layout.inviteFriendsBtn},
+        [this] {
             if (!page_.glassPane.isVisible()) onInviteFriendsBtn();
         });
     inviteFriendsLabelSprite_ = addStills(layer, page_.screenSheet.frames("invite_friends_label{}", 1, 2),
@@ -115,10 +117,11 @@ void SocialButtons::onVkButton() {
         topBar_.countBalance();
         app.platform.pages.openUrl(app.constants.VISIT_US_VK_URL);
     };
-    app.platform.dialogs.showAlert({screen_.getText("vkButtonDialogHeading"),
-                                    screen_.getText("vkButtonDialogBody"),
-                                    {screen_.getText("vkButtonDialogNo"), screen_.getText("vkButtonDialogYes")}},
-                                   scope_.guard(onAnswer));
+    app.platform.dialogs.showAlert(
+        {screen_.getText("vkButtonDialogHeading"),
+         screen_.getText("vkButtonDialogBody"),
+         {screen_.getText("vkButtonDialogNo"), screen_.getText("vkButtonDialogYes")}},
+        scope_.guard(onAnswer));
 }
 
 }  // namespace slots::lobby

@@ -37,16 +37,17 @@ TopBar::TopBar(LobbyPage& page) : page_(page) {
                                             .maxWidth = fromArt(76),
                                             .charSize = CHAR_SIZE,
                                             .formatter = Formatter::none()});
-    const CounterPtr percentage = screen.addCounter(layer, {.name = "experienceLabel",
-                                                            .font = screen.bitmapFont(page_.config.experienceFont),
-                                                            .at = layout.experienceLabel,
-                                                            .maxWidth = fromArt(250),
-                                                            .charSize = CHAR_SIZE,
-                                                            .formatter = Formatter::newExperienceFormatter()});
+    const CounterPtr percentage =
+        screen.addCounter(layer, {.name = "experienceLabel",
+                                  .font = screen.bitmapFont(page_.config.experienceFont),
+                                  .at = layout.experienceLabel,
+                                  .maxWidth = fromArt(250),
+                                  .charSize = CHAR_SIZE,
+                                  .formatter = Formatter::newExperienceFormatter()});
     ExperienceBar(screen, bar, percentage).draw();
 
-    crownImage_ = layer.addImage(page_.universalSheet.frame(statusName(screen.user().status)), layout.crownImage,
-                                 fromArt(200, 200));
+    crownImage_ = layer.addImage(page_.universalSheet.frame(statusName(screen.user().status)),
+                                 layout.crownImage, fromArt(200, 200));
     crownImage_->name = "crownImage";
     draw();
 }

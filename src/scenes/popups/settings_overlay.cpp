@@ -37,16 +37,17 @@ private:
         const bool singleMachine = app.constants.SEPARATE_MACHINE;
         sheet_ = getImageSheet("universal", "settings");
         const stage::ImageSheet back =
-            singleMachine
-                ? getImageSheet(Pack{app.constants.ACTIVE_PROJECT, given.packVersion}, "separateMachineGraphics")
-                : getJPGImageSheet("universal", "settings_back");
+            singleMachine ? getImageSheet(Pack{app.constants.ACTIVE_PROJECT, given.packVersion},
+                                          "separateMachineGraphics")
+                          : getJPGImageSheet("universal", "settings_back");
         swallowTouches(*view->addImage(back.frame("back"), onScreen(0.5, 0.5)));
 
         if (!singleMachine) addSwitch(music_, "musicBtn", [this] { switchSound(music_); });
         addSwitch(effects_, "effectsBtn", [this] { switchSound(effects_); });
-        addButton(*view, sheet_,
-                  {.name = "rateUsBtn", .frame = "btn_rate_on", .pressedFrame = "btn_rate_off", .at = nextRow()},
-                  [this] { rateApp(); });
+        addButton(
+            *view, sheet_,
+            {.name = "rateUsBtn", .frame = "btn_rate_on", .pressedFrame = "btn_rate_off", .at = nextRow()},
+            [this] { rateApp(); });
         addSwitch(fastPlay_, "fastPlayBtn", [this] { switchFastPlay(); });
         addSwitch(notifications_, "notificationsBtn", [this] { switchNotifications(); });
         if (!singleMachine) addSwitch(facebook_, "facebookBtn", [this] { switchSocialConnection(); });
@@ -69,10 +70,12 @@ private:
     Point nextRow() { return FIRST_ROW + Point{0, ROW_PITCH * rows_++}; }
 
     void addSwitch(Switch& which, std::string buttonName, Callback action) {
-        which.button = addButton(
-            *view, sheet_,
-            {.name = std::move(buttonName), .frame = "btn_onoff_on", .pressedFrame = "btn_onoff_off", .at = nextRow()},
-            std::move(action));
+        which.button = addButton(*view, sheet_,
+                                 {.name = std::move(buttonName),
+                                  .frame = "btn_onoff_on",
+                                  .pressedFrame = "btn_onoff_off",
+                                  .at = nextRow()},
+                                 std::move(action));
         show(which);
     }
 
@@ -80,7 +83,10 @@ private:
         const auto add = [&](std::string name, const std::string& frame, double x, std::string event,
                              const std::string& url) {
             addButton(*view, sheet_,
-                      {.name = std::move(name), .frame = frame + "_on", .pressedFrame = frame + "_off", .at = {x, y}},
+                      {.name = std::move(name),
+                       .frame = frame + "_on",
+                       .pressedFrame = frame + "_off",
+                       .at = {x, y}},
                       [this, event = std::move(event), url] {
                           logEvent(event);
                           app.platform.pages.openUrl(url);

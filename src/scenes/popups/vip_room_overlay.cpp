@@ -46,17 +46,19 @@ private:
     void loadMainPage() {
         step("loadMainPage");
         beginPage(statusSheet_.frame("back"));
-        addPageButton({.name = "benefitsBtn", .frame = "btn_benefits", .at = RIGHT_BUTTON}, "VipRoom_Benefits_Btn",
-                      &VipRoomOverlay::loadBenefitsPage);
+        addPageButton({.name = "benefitsBtn", .frame = "btn_benefits", .at = RIGHT_BUTTON},
+                      "VipRoom_Benefits_Btn", &VipRoomOverlay::loadBenefitsPage);
         setUIObjectsAccoringToSp();
     }
 
     void loadBenefitsPage() {
         step("loadBenefitsPage");
         beginPage(statusSheet_.frame("benefits_back"));
-        addPageButton(
-            {.name = "backBtn", .frame = "btn_back", .at = LEFT_BUTTON, .handler = "onBackFromBenefitsBtnEvent"},
-            "VipRoom_BackFromBenefits_Btn", &VipRoomOverlay::loadMainPage);
+        addPageButton({.name = "backBtn",
+                       .frame = "btn_back",
+                       .at = LEFT_BUTTON,
+                       .handler = "onBackFromBenefitsBtnEvent"},
+                      "VipRoom_BackFromBenefits_Btn", &VipRoomOverlay::loadMainPage);
         addPageButton({.name = "infoBtn", .frame = "btn_info", .at = RIGHT_BUTTON}, "VipRoom_Info_Btn",
                       &VipRoomOverlay::loadInfoPage);
     }
@@ -64,17 +66,19 @@ private:
     void loadInfoPage() {
         step("loadInfoPage");
         beginPage(getJPGImageSheet(pack(PrefixKind::VipRoom), "vip_room_common_jpg").frame("info_back"));
-        addPageButton({.name = "backBtn", .frame = "btn_back", .at = MIDDLE_BUTTON, .handler = "onBenefitsBtnEvent"},
-                      "VipRoom_Benefits_Btn", &VipRoomOverlay::loadBenefitsPage);
+        addPageButton(
+            {.name = "backBtn", .frame = "btn_back", .at = MIDDLE_BUTTON, .handler = "onBenefitsBtnEvent"},
+            "VipRoom_Benefits_Btn", &VipRoomOverlay::loadBenefitsPage);
     }
 
     void beginPage(stage::Frame background) {
         swallowTouches(*content_->addImage(std::move(background), onScreen(0.5, 0.5)));
-        addButton(*content_, commonSheet_, {.name = "closeBtn", .frame = "btn_close", .at = CLOSE_BUTTON}, [this] {
-            userActionEnabled = false;
-            logEvent("VipRoom_Close_Btn");
-            params().onCloseFunction();
-        });
+        addButton(*content_, commonSheet_, {.name = "closeBtn", .frame = "btn_close", .at = CLOSE_BUTTON},
+                  [this] {
+                      userActionEnabled = false;
+                      logEvent("VipRoom_Close_Btn");
+                      params().onCloseFunction();
+                  });
     }
 
     void addPageButton(const ButtonConfig& config, std::string event, Page load) {

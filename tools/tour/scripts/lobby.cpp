@@ -1,8 +1,9 @@
+#include "scenes/routes/lobby.hpp"
+
 #include <fmt/format.h>
 
 #include "content/lobby_pages.hpp"
 #include "scenes/routes/loading.hpp"
-#include "scenes/routes/lobby.hpp"
 #include "scenes/routes/machine.hpp"
 #include "scenes/routes/settings.hpp"
 #include "scenes/routes/vip_room.hpp"
@@ -97,8 +98,8 @@ void lobbyScripts(Scripts& scripts) {
                     {.save = [points](UserRecord& user) { user.statusPoints = points; }}, visitVipRoom);
     }
     for (const std::string edition : {"tarvik", "ombrel", "dusmane", "calvoro"}) {
-        scripts.add("lobby/pages_" + edition, {.edition = edition, .level = 150, .balance = Credits{2'500'000'000}},
-                    showEveryPage);
+        scripts.add("lobby/pages_" + edition,
+                    {.edition = edition, .level = 150, .balance = Credits{2'500'000'000}}, showEveryPage);
     }
 }
 
