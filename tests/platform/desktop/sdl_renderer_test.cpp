@@ -1,7 +1,9 @@
 #include "platform/desktop/sdl_renderer.hpp"
 
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include "platform/desktop/sdl_texture.hpp"
 #include "platform/disk_files.hpp"
@@ -21,7 +23,18 @@ auto isColor(int red, int green, int blue) {
     return testing::ElementsAre(DoubleNear(red, 3), DoubleNear(green, 3), DoubleNear(blue, 3));
 }
 
+/// What the graphics driver keeps for the life of the process would count as leaked once SDL unloads it.
+void keepLibrariesLoaded() {
+    const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+        ::dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    ::dl_iterate_phdr(keep, nullptr);
+}
+
 struct SdlRendererTest : testing::Test {
+    SdlRendererTest() { keepLibrariesLoaded(); }
+
     /// A picture of one row of pixels.
     stage::Frame frameOf(std::vector<SDL_Color> row, Size size) {
         const auto file = folder.path() / (std::to_string(++pictures) + ".png");

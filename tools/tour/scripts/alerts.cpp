@@ -3,7 +3,7 @@
 namespace slots::tour {
 
 void alertsScripts(Scripts& scripts) {
-    scripts.add("alerts/queue", {.blankScenes = {"scenes.lobby"}}, [](Harness& game) {
+    scripts.add("alerts/queue", {}, [](Harness& game) {
         auto& dialogs = game.device().dialogs;
         dialogs.showAlert({"Purchase successful", "Have a good time playing the game!"});
         dialogs.showAlert({"Store is not available",
