@@ -15,7 +15,7 @@ DecorationLayer readLayer(const JsonReader& owner) {
 
 ClassicDecoration readDecoration(const JsonReader& entry) {
     using enum ClassicDecoration::Choice;
-    entry.allowOnly({"sequences", "delay", "choice", "layer", "scale"});
+    entry.allowOnly({"sequences", "delay", "choice", "layer", "scale", "at"});
     const auto [shortest, longest] = readPair<std::pair<double, double>>(entry["delay"]);
     if (shortest < 0 || longest < shortest) entry["delay"].fail("is no range of times");
     ClassicDecoration decoration{
@@ -26,6 +26,7 @@ ClassicDecoration readDecoration(const JsonReader& entry) {
             entry, "choice", {{"replay", Replay}, {"alternate", Alternate}, {"random", Random}}),
         .layer = readLayer(entry),
         .scale = entry.get("scale", 1.0)};
+    if (const auto at = entry.find("at")) decoration.at = readPair<Point>(*at);
     if (decoration.sequences.size() != (decoration.choice == Replay ? 1U : 2U)) {
         entry["sequences"].fail("must be one to replay, or two to choose from");
     }
@@ -33,11 +34,12 @@ ClassicDecoration readDecoration(const JsonReader& entry) {
 }
 
 TopBetImage readTopBetImage(const JsonReader& image) {
-    image.allowOnly({"frame", "artSize", "scale", "layer"});
+    image.allowOnly({"frame", "artSize", "scale", "layer", "at"});
     return {.frame = image.get<std::string>("frame"),
             .artSize = readPair<Size>(image["artSize"]),
             .scale = image.get("scale", 1.0),
-            .layer = readLayer(image)};
+            .layer = readLayer(image),
+            .at = readPair<Point>(image["at"])};
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ struct ClassicDecoration {
     Choice choice = Choice::Replay;
     DecorationLayer layer = DecorationLayer::Top;
     double scale = 1;
+    /// In content units; by default on the bottom frame, to the right of the reels.
+    Point at{459, 236};
 };
 
 /// A frame of the universal sheet "forgottenSaveImages", shown while the highest bet is selected.
@@ -33,6 +35,7 @@ struct TopBetImage {
     Size artSize;
     double scale = 1;
     DecorationLayer layer = DecorationLayer::Top;
+    Point at;
 };
 
 /// What sets one classic machine's scene apart from the others'.

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+void registerClassicMachineScene(App& app);
+
+}  // namespace slots

@@ -1,0 +1,161 @@
+#include "widgets/picker_wheel.hpp"
+
+#include <cmath>
+
+#include "base/layout.hpp"
+#include "stage/group.hpp"
+#include "stage/shapes.hpp"
+
+namespace slots {
+namespace {
+
+constexpr double FRICTION = 0.96;
+/// Below this speed the drum no longer coasts, and creeps to a row.
+constexpr double COASTING_SPEED = 0.1;
+constexpr double CREEPING_SPEED = 0.09;
+/// In rows: how close to a row line counts as on it, and how far a slow drag must go not to roll back.
+constexpr double ROW_TOLERANCE = 0.05;
+constexpr double ROLL_BACK = 0.5;
+/// A longer move between two touch events is noise.
+constexpr double LONGEST_STEP = 55;
+constexpr int FRAMES_PER_ROW = 5;
+/// Per content unit from the centre line.
+constexpr double SQUASH = 0.01;
+constexpr double FADING = 0.006;
+constexpr double SMALLEST_SCALE = 0.1;
+/// Of the background, which hides the labels.
+constexpr double RIM = 4;
+
+}  // namespace
+
+PickerWheel::PickerWheel(stage::Scope& parentScope, stage::Group& parent, PickerWheelOptions options)
+    : scope_(parentScope.child()), options_(std::move(options)) {
+    const stage::GroupPtr group = parent.addGroup(options_.centre);
+    const Size size = options_.backgroundSize;
+    group->addImage(options_.backgroundFrame, {}, size);
+    labelGroup_ = group->addGroup();
+    labelGroup_->clip = Box::around({}, {size.width, size.height - 2 * RIM});
+    labelGroup_->isTouchable = false;
+    group->addImage(options_.overlayFrame);
+    group->addRect(Box::around({}, {options_.touchWidth, size.height}), Color::clear())->name = options_.name;
+    group->setTouchListener([this](const stage::TouchEvent& event) {
+        onTouch(event);
+        return true;
+    });
+    scope_.onFrame([this](Millis /*time*/) { onFrame(); });
+}
+
+void PickerWheel::setLabels(int count, int value) {
+    enter(Motion::Resting);
+    labelGroup_->removeChildren();
+    labels_.clear();
+    for (int number = 1; number <= count; ++number)
+        labels_.push_back(labelGroup_->addText(scope_.stage(), std::to_string(number), {}, options_.font));
+    startValue_ = value;
+    offset_ = 0;
+    placeLabels();
+}
+
+int PickerWheel::value() const {
+    const auto index = static_cast<int>((startValue_ - 1 - std::lround(offset_ / ROW_HEIGHT)) % count());
+    return (index + count()) % count() + 1;
+}
+
+void PickerWheel::scroll(int shift) {
+    if (shift == 0 && motion_ == Motion::Resting) return;
+    turnTarget_ = (std::round(offset_ / ROW_HEIGHT) - shift) * ROW_HEIGHT;
+    turnFramesLeft_ = FRAMES_PER_ROW * std::max(std::abs(shift), 1);
+    enter(Motion::Turning);
+}
+
+void PickerWheel::onTouch(const stage::TouchEvent& event) {
+    const double y = options_.isRotated ? CH - event.position.y : event.position.y;
+    if (event.phase == stage::TouchPhase::began) {
+        if (!touchEnabled_ || motion_ == Motion::Turning) return;
+        event.takeFocus();
+        drag_ = {.finger = event.id, .startY = y, .lastY = y, .startOffset = offset_, .offsetOfLastFrame = offset_};
+        velocity_ = 0;
+        enter(Motion::Dragged);
+        options_.scrollBeginCallback();
+    } else if (motion_ == Motion::Dragged && event.id == drag_.finger) {
+        // The end counts even when touch has been switched off meanwhile, or the drum would never rest.
+        if (event.isOver()) {
+            drag_.lastY = y;
+            enter(Motion::Coasting);
+        } else if (touchEnabled_) {
+            drag(y);
+        }
+    }
+}
+
+void PickerWheel::drag(double fingerY) {
+    if (std::abs(fingerY - drag_.lastY) < LONGEST_STEP) drag_.lastStep = fingerY - drag_.lastY;
+    drag_.lastY = fingerY;
+    const double height = std::max(count() * ROW_HEIGHT, options_.backgroundSize.height);
+    const bool resists = offset_ > 0 || offset_ < CH - height;
+    moveTo(offset_ + (resists ? drag_.lastStep / 2 : drag_.lastStep));
+}
+
+void PickerWheel::onFrame() {
+    switch (motion_) {
+        case Motion::Resting: break;
+        case Motion::Dragged:
+            velocity_ = (offset_ - std::exchange(drag_.offsetOfLastFrame, offset_)) / FRAME_TIME.count();
+            break;
+        case Motion::Coasting: coast(); break;
+        case Motion::Creeping: creep(); break;
+        case Motion::Turning:
+            if (turnFramesLeft_ == 1) enter(Motion::Resting);
+            moveTo(std::lerp(offset_, turnTarget_, 1.0 / turnFramesLeft_--));
+            break;
+    }
+}
+
+void PickerWheel::coast() {
+    if (std::abs(velocity_ * FRICTION) > COASTING_SPEED) {
+        velocity_ *= FRICTION;
+        drag_.didSpin = true;
+    }
+    if (std::abs(velocity_ * FRICTION) > COASTING_SPEED) return moveTo(offset_ + velocity_ * FRAME_TIME.count());
+
+    const double onwards = drag_.lastY < drag_.startY ? -1 : 1;
+    const double partOfRow = std::fmod(std::abs(offset_ - drag_.startOffset) / ROW_HEIGHT, 1.0);
+    velocity_ = CREEPING_SPEED * (drag_.didSpin || partOfRow > ROLL_BACK ? onwards : -onwards);
+    enter(Motion::Creeping);
+    creep();
+}
+
+void PickerWheel::creep() {
+    const double row = std::round(offset_ / ROW_HEIGHT);
+    if (std::abs(offset_ / ROW_HEIGHT - row) > ROW_TOLERANCE)
+        return moveTo(offset_ + velocity_ * FRAME_TIME.count());
+    moveTo(row * ROW_HEIGHT);
+    enter(Motion::Resting);
+}
+
+void PickerWheel::enter(Motion motion) {
+    const auto followsTouch = [](Motion each) { return each != Motion::Resting && each != Motion::Turning; };
+    const bool touchIsOver = followsTouch(motion_) && !followsTouch(motion);
+    motion_ = motion;
+    if (touchIsOver) options_.scrollEndCallback();
+}
+
+void PickerWheel::moveTo(double offset) {
+    const int before = value();
+    offset_ = offset;
+    placeLabels();
+    if (value() != before) options_.callBack(value());
+}
+
+void PickerWheel::placeLabels() const {
+    int row = 1 - startValue_;
+    for (const stage::TextPtr& label : labels_) {
+        const double distance = std::remainder(row++ * ROW_HEIGHT + offset_, count() * ROW_HEIGHT);
+        label->isVisible = std::abs(distance) < options_.backgroundSize.height / 2 + ROW_HEIGHT;
+        label->y = distance;
+        label->yScale = std::max(1 - std::abs(distance) * SQUASH, SMALLEST_SCALE);
+        label->alpha = std::max(1 - std::abs(distance) * FADING, 0.0);
+    }
+}
+
+}  // namespace slots
