@@ -5,6 +5,7 @@
 #include "scenes/lobby/lobby_scenes.hpp"
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
+#include "scenes/machine/classic/classic_scenes.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {
@@ -16,6 +17,7 @@ void registerScenes(App& app) {
     registerVipRoomOverlay(app);
     registerAdminScenes(app);
     registerDoubleGameScenes(app);
+    registerClassicMachineScene(app);
 }
 
 }  // namespace slots
