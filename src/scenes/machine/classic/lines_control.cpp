@@ -33,7 +33,7 @@ PickerWheelOptions LinesControl::wheelOptions() {
             .backgroundSize = fromArt(180, 632),
             .overlayFrame = view_.imageSheet.frame("Layer_koleso_selector"),
             .touchWidth = fromArt(220),
-            .font = {.font = "izhitsa", .size = 18, .paint = LABEL_COLOR},
+            .font = {.font = "display", .size = 18, .paint = LABEL_COLOR},
             .isRotated = view_.screen.app.constants.isRotated,
             .callBack = [this](int lines) { onLinesWheelChange(lines); },
             .scrollBeginCallback =
