@@ -3,9 +3,9 @@
 #include "scenes/admin/admin_scenes.hpp"
 #include "scenes/double_game/double_game_scenes.hpp"
 #include "scenes/lobby/lobby_scenes.hpp"
+#include "scenes/machine/classic/classic_scenes.hpp"
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
-#include "scenes/machine/classic/classic_scenes.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {

@@ -73,7 +73,11 @@ void PickerWheel::onTouch(const stage::TouchEvent& event) {
     if (event.phase == stage::TouchPhase::began) {
         if (!touchEnabled_ || motion_ == Motion::Turning) return;
         event.takeFocus();
-        drag_ = {.finger = event.id, .startY = y, .lastY = y, .startOffset = offset_, .offsetOfLastFrame = offset_};
+        drag_ = {.finger = event.id,
+                 .startY = y,
+                 .lastY = y,
+                 .startOffset = offset_,
+                 .offsetOfLastFrame = offset_};
         velocity_ = 0;
         enter(Motion::Dragged);
         options_.scrollBeginCallback();
@@ -116,7 +120,8 @@ void PickerWheel::coast() {
         velocity_ *= FRICTION;
         drag_.didSpin = true;
     }
-    if (std::abs(velocity_ * FRICTION) > COASTING_SPEED) return moveTo(offset_ + velocity_ * FRAME_TIME.count());
+    if (std::abs(velocity_ * FRICTION) > COASTING_SPEED)
+        return moveTo(offset_ + velocity_ * FRAME_TIME.count());
 
     const double onwards = drag_.lastY < drag_.startY ? -1 : 1;
     const double partOfRow = std::fmod(std::abs(offset_ - drag_.startOffset) / ROW_HEIGHT, 1.0);

@@ -44,7 +44,8 @@ inline void spin(Harness& game, const Matrix& grid) {
 
 inline void waitUntilIdle(Harness& game) {
     const ClassicMachine& machine = machineOf(game);
-    game.waitUntil([&] { return machine.isIdle() && machine.state.freeSpinsLeft == 0; }, "the end of the show");
+    game.waitUntil([&] { return machine.isIdle() && machine.state.freeSpinsLeft == 0; },
+                   "the end of the show");
 }
 
 }  // namespace slots::tour::classic_play

@@ -66,7 +66,8 @@ void celebration(Harness& game, const Matrix& grid, Millis moment) {
 }
 
 void levelUp(Harness& game) {
-    game.changeUser([&](UserRecord& user) { user.experience = game.app().shared.appData.levels[user.level - 1] - 1; });
+    game.changeUser(
+        [&](UserRecord& user) { user.experience = game.app().shared.appData.levels[user.level - 1] - 1; });
     celebration(game, NO_WIN, 2s);
 }
 
@@ -110,7 +111,7 @@ void largestNumbers(Harness& game) {
 }  // namespace
 
 void classicMachineScripts(Scripts& scripts) {
-    const MachineCatalogue catalogue(platform::defaultDataFolder());
+    const MachineCatalogue catalogue(platform::defaultResourceFolder() / "data");
     for (const MachineParams* machine : catalogue.all()) {
         if (machine->isVideo()) continue;
         scripts.add("classic/machines/" + machine->id, VETERAN,
@@ -127,8 +128,8 @@ void classicMachineScripts(Scripts& scripts) {
     scripts.add("classic/jackpot", VETERAN, jackpot);
     scripts.add("classic/buffs", VETERAN, buffs);
     scripts.add("classic/garage_keys", VETERAN, garageKeys);
-    scripts.add("classic/largest_numbers", {.device = "ipad", .level = 1200, .balance = Credits{2'500'000'000}},
-                largestNumbers);
+    scripts.add("classic/largest_numbers",
+                {.device = "ipad", .level = 1200, .balance = Credits{2'500'000'000}}, largestNumbers);
 }
 
 }  // namespace slots::tour

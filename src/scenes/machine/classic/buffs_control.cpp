@@ -12,7 +12,8 @@ namespace {
 constexpr Millis SLIDE_TIME = 200ms;
 
 stage::ImagePtr addLamp(MachineView& view, std::string name, std::string_view frame, Point at) {
-    const stage::ImagePtr lamp = view.layers.controls->addImage(view.imageSheet.frame(frame), at, fromArt(120, 120));
+    const stage::ImagePtr lamp =
+        view.layers.controls->addImage(view.imageSheet.frame(frame), at, fromArt(120, 120));
     lamp->name = std::move(name);
     lamp->isTouchable = false;
     return lamp;
@@ -30,7 +31,8 @@ void announce(const Screen& screen, std::optional<Kind> kind, std::string_view w
     screen.playSound(UniversalSound::buttonPressed);
     if (kind) {
         screen.playSound(UniversalSound::buffsOverlayBtnPressed);
-        screen.logEvent(fmt::format("Machine_{}_Selected", word), {{std::move(parameter), typeNumber(*kind)}});
+        screen.logEvent(fmt::format("Machine_{}_Selected", word),
+                        {{std::move(parameter), typeNumber(*kind)}});
     } else {
         screen.logEvent(fmt::format("Machine_{}_UnSelected", word));
     }

@@ -20,20 +20,21 @@ constexpr Millis BONUS_SOUND_TIME = 4600ms;
 constexpr Millis SCATTER_SOUND_TIME = 1000ms;
 
 MachineOptions classicOptions(const Screen& screen, const MachineParams& machine) {
-    return {.route = CLASSIC_MACHINE_SCENE,
-            .layout = CLASSIC_LAYOUT.shared,
-            .centerFrame = "Layer_(center)Testo_01",
-            .freeSpinsCaptionPack = "universal",
-            .smallFont = FontRole::Type1MachineGold30x60,
-            .levelFont = FontRole::Type1MachineWhite100x200,
-            .bigFont = FontRole::Type1MachineGold100x200,
-            .freeSpinsFont = FontRole::Type1MachineWhite100x200,
-            .normalTiming = {.reelStartDelayInFrames = 8},
-            .reelsLogName = "TYPE_1_SLOT_MACHINE",
-            .startLines = screen.user().maxLines,
-            .playsMusic = !machine.dontPlayMachineMusic && !screen.app.constants.ALWAYS_DONT_PLAY_MACHINE_MUSIC,
-            .vipRestsOnPushedFrame = true,
-            .lobbyLeavesDuringAutoSpin = true};
+    return {
+        .route = CLASSIC_MACHINE_SCENE,
+        .layout = CLASSIC_LAYOUT.shared,
+        .centerFrame = "Layer_(center)Testo_01",
+        .freeSpinsCaptionPack = "universal",
+        .smallFont = FontRole::Type1MachineGold30x60,
+        .levelFont = FontRole::Type1MachineWhite100x200,
+        .bigFont = FontRole::Type1MachineGold100x200,
+        .freeSpinsFont = FontRole::Type1MachineWhite100x200,
+        .normalTiming = {.reelStartDelayInFrames = 8},
+        .reelsLogName = "TYPE_1_SLOT_MACHINE",
+        .startLines = screen.user().maxLines,
+        .playsMusic = !machine.dontPlayMachineMusic && !screen.app.constants.ALWAYS_DONT_PLAY_MACHINE_MUSIC,
+        .vipRestsOnPushedFrame = true,
+        .lobbyLeavesDuringAutoSpin = true};
 }
 
 Json::Object fieldsOf(const SpinRequest& request) {
@@ -41,8 +42,10 @@ Json::Object fieldsOf(const SpinRequest& request) {
                         {"amountOfLines", request.amountOfLines},
                         {"betPerLine", request.betPerLine}};
     if (request.freeSpin) fields.emplace_back("freeSpin", true);
-    if (request.boostType) fields.emplace_back("boostType", fmt::format("type{}", typeNumber(*request.boostType)));
-    if (request.charmType) fields.emplace_back("charmType", fmt::format("type{}", typeNumber(*request.charmType)));
+    if (request.boostType)
+        fields.emplace_back("boostType", fmt::format("type{}", typeNumber(*request.boostType)));
+    if (request.charmType)
+        fields.emplace_back("charmType", fmt::format("type{}", typeNumber(*request.charmType)));
     return fields;
 }
 
@@ -61,7 +64,8 @@ ClassicMachine::ClassicMachine(Screen& host, const std::shared_ptr<const Machine
 }
 
 void ClassicMachine::addJackpotCounter() {
-    layers.beneathTop->addImage(imageSheet.frame("But_Jackpot_01"), CLASSIC_LAYOUT.jackpotBack, fromArt(812, 212));
+    layers.beneathTop->addImage(imageSheet.frame("But_Jackpot_01"), CLASSIC_LAYOUT.jackpotBack,
+                                fromArt(812, 212));
     const CounterPtr label = screen.addCounter(*layers.counters, {.name = "jackpotLabel",
                                                                   .font = screen.bitmapFont("iz_red_30_60"),
                                                                   .at = CLASSIC_LAYOUT.jackpotValue,

@@ -28,8 +28,9 @@ void ClassicSymbolAnimation::startAnimationOfWinningSymbols(const PayLine& struc
     winning_.clear();
     for (const int reel : winningElements.list()) {
         ReelSymbol& symbol = *winning_.emplace_back(&view_.reels.at(structure[reel - 1], reel));
-        const bool mustPulse = std::ranges::any_of(view_.reels.configuration().forceStandardAnimationOnSymbols,
-                                                   [&](int id) { return symbol.shows(id); });
+        const bool mustPulse =
+            std::ranges::any_of(view_.reels.configuration().forceStandardAnimationOnSymbols,
+                                [&](int id) { return symbol.shows(id); });
         symbol.hasSeveralFrames() && !mustPulse ? symbol.sprite()->play() : symbol.pulse(time);
     }
 }
@@ -51,7 +52,8 @@ void ClassicSymbolAnimation::startAnimationOfBonusSymbols() {
 
 void ClassicSymbolAnimation::startAnimationOfScatterSymbols() {
     if (!shakesScatters_) {
-        for (const ReelSymbol* symbol : view_.reels.allShowing(classic::SCATTER_SYMBOL)) symbol->sprite()->play();
+        for (const ReelSymbol* symbol : view_.reels.allShowing(classic::SCATTER_SYMBOL))
+            symbol->sprite()->play();
         return;
     }
     shakeScatters();

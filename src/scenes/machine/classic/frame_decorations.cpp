@@ -18,7 +18,8 @@ constexpr Millis LONGEST_HOVER = 8000ms;
 
 }  // namespace
 
-FrameDecorations::FrameDecorations(MachineView& view) : view_(view), classic_(view.machine->classic), hovering_(view.screen.childScope()) {
+FrameDecorations::FrameDecorations(MachineView& view)
+    : view_(view), classic_(view.machine->classic), hovering_(view.screen.childScope()) {
     log("endOfCreateScene");
     for (const ClassicDecoration& decoration : classic_.decorations) {
         sprites_.push_back(
@@ -35,11 +36,12 @@ FrameDecorations::FrameDecorations(MachineView& view) : view_(view), classic_(vi
         place(topBetImage_, image->layer, image->at, image->scale);
     }
     if (classic_.extra == ClassicPresentation::Extra::Bee) {
-        bee_ = view.layers.overControls->addSprite({{.name = "normal",
-                                                     .frames = view.imageSheet.frames("zlaya_pchela_{}", 1, 3),
-                                                     .time = WING_BEAT,
-                                                     .loopDirection = stage::LoopDirection::bounce}},
-                                                   randomBeePoint());
+        bee_ =
+            view.layers.overControls->addSprite({{.name = "normal",
+                                                  .frames = view.imageSheet.frames("zlaya_pchela_{}", 1, 3),
+                                                  .time = WING_BEAT,
+                                                  .loopDirection = stage::LoopDirection::bounce}},
+                                                randomBeePoint());
         bee_->name = "bee";
     }
 }
@@ -67,7 +69,8 @@ void FrameDecorations::log(std::string_view hook) const {
     view_.screen.print("{}_CUSTOM_UI_LOGIC: {}", classic_.logName, hook);
 }
 
-void FrameDecorations::place(const stage::NodePtr& node, DecorationLayer layer, Point at, double scale) const {
+void FrameDecorations::place(const stage::NodePtr& node, DecorationLayer layer, Point at,
+                             double scale) const {
     node->setPosition(at);
     node->setScale(scale);
     switch (layer) {
@@ -80,8 +83,8 @@ void FrameDecorations::place(const stage::NodePtr& node, DecorationLayer layer, 
 }
 
 Millis FrameDecorations::randomDelay(Millis shortest, Millis longest) const {
-    return Millis(
-        view_.screen.app.random.between(static_cast<int>(shortest.count()), static_cast<int>(longest.count())));
+    return Millis(view_.screen.app.random.between(static_cast<int>(shortest.count()),
+                                                  static_cast<int>(longest.count())));
 }
 
 stage::Task FrameDecorations::playNowAndThen(stage::SpritePtr sprite, const ClassicDecoration* decoration) {
@@ -110,7 +113,8 @@ stage::Task FrameDecorations::fly() {
         co_await view_.scope.wait(randomDelay(SHORTEST_HOVER, LONGEST_HOVER));
         hovering_.cancelAll();
         const Point target = randomBeePoint();
-        co_await view_.scope.tween(bee_, {.x = target.x, .y = target.y}, FLIGHT_TIME, {stage::Easing::inOutQuad});
+        co_await view_.scope.tween(bee_, {.x = target.x, .y = target.y}, FLIGHT_TIME,
+                                   {stage::Easing::inOutQuad});
     }
 }
 
