@@ -6,6 +6,7 @@
 #include "scenes/machine/classic/classic_scenes.hpp"
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
+#include "scenes/bonus_games/bonus_games.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {
@@ -18,6 +19,7 @@ void registerScenes(App& app) {
     registerAdminScenes(app);
     registerDoubleGameScenes(app);
     registerClassicMachineScene(app);
+    registerBonusGames(app);
 }
 
 }  // namespace slots

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "base/credits.hpp"
 #include "rules/bonus/bonus_game_outcome.hpp"
 #include "services/packs/pack.hpp"
@@ -14,6 +16,8 @@ struct BonusGameParams {
     BonusGameOutcome outcome{};
     Credits totalBet{};
     bool gainedUsingMaxBet = false;
+    /// What the first game has won, on the way to its super bonus.
+    std::vector<int> arrayOfCoefficients{};
 };
 
 /// The scene's name is the machine's `classic.bonusGameScene`.
