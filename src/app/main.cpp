@@ -46,8 +46,8 @@ void describe(CLI::App& line, Options& options) {
 }
 
 int play(const Options& options) {
-    const auto resources = fs::absolute(options.resources);
-    auto edition = loadEdition(resources / "data", options.edition, options.settings);
+    auto edition = loadEdition(fs::absolute(options.resources) / "data", options.edition, options.settings);
+    const auto resources = fs::absolute(edition.constants.RESOURCE_FOLDER.value_or(options.resources));
     if (!fs::is_directory(resources / "fonts")) {
         throw std::runtime_error("There is no baked art in " + resources.string() +
                                  ": run slots-bake, or ./play");

@@ -1,9 +1,4 @@
-#include <thread>
-
-#include <httplib.h>
-
-#include "platform/desktop/curl_http.hpp"
-#include "platform/desktop/lib_zip.hpp"
+#include "network/loopback_site.hpp"
 #include "services/cloud_variable_service.hpp"
 #include "services/packs/resource_pack_service.hpp"
 #include "services/time/real_prizes_timer_service.hpp"
@@ -19,39 +14,22 @@ using Status = PackDownloadStatus::Status;
 const Pack PACK{"tarvik_loading_screens", 1};
 constexpr auto ARCHIVE = "resource_packs/tarvik_loading_screens_1@2x.zip";
 
-platform::HeadlessOptions realNetwork() {
-    return {.makeHttp = [](auto& calls,
-                           auto& clock) { return std::make_unique<platform::CurlHttp>(calls, clock); },
-            .makeZip = [](auto& calls) { return std::make_unique<platform::LibZip>(calls); }};
-}
-
 /// The app against a web folder on this machine, over real HTTP.
-class Loopback : public Test, public BareGame {
+class Loopback : public Test, public LoopbackSite, public BareGame {
 protected:
     Loopback() : BareGame(realNetwork()) {
-        server.set_mount_point("/", site.path().string());
         server.set_pre_routing_handler(
             [this](const httplib::Request& request, httplib::Response& /*response*/) {
                 if (request.get_header_value("Pragma") == "no-cache") ++uncachedRequests;
                 return httplib::Server::HandlerResponse::Unhandled;
             });
-        server.set_keep_alive_max_count(1);
-        address = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
-        listener = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        open();
     }
-    ~Loopback() override {
-        server.stop();
-        listener.join();
-    }
+    ~Loopback() override { close(); }
 
     void startOnline() {
         start("tarvik",
               {"TIME_SERVICE_URL=" + address, "CLOUD_STORE_URL=" + address, "PACK_STORAGE_URL=" + address});
-    }
-    void publish(const std::string& path, std::string_view content) {
-        fs::create_directories((site.path() / path).parent_path());
-        platform::writeWholeFile(site.path() / path, content, platform::Flush::no);
     }
     /// Bakes one sheet of the pack. The app gets its descriptor, and the site the archive.
     void bakePack() {
@@ -96,11 +74,7 @@ protected:
     }
     bool hasPack() { return app().resourcePackService->checkIfPackExistsOnDevice(PACK); }
 
-    platform::TemporaryFolder site;
     platform::TemporaryFolder baked;
-    httplib::Server server;
-    std::thread listener;
-    std::string address;
     std::atomic<int> uncachedRequests = 0;
 };
 

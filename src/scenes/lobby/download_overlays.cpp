@@ -11,7 +11,6 @@ namespace {
 
 constexpr Point TABLE = onScreen(0.5, 0.5);
 constexpr double BUTTONS_Y = 212;
-constexpr Size CHAR_SIZE = fromArt(45, 90);
 
 constexpr double FULL_BAR_LENGTH = fromArt(832);
 constexpr Point BAR_LEFT_END{CW / 2 - FULL_BAR_LENGTH / 2, 174};
@@ -27,7 +26,7 @@ CounterPtr addFigure(const Screen& screen, std::string name, Point rightEnd) {
                                                     .at = rightEnd,
                                                     .refPoint = RIGHT_MIDDLE,
                                                     .maxWidth = 54,
-                                                    .charSize = CHAR_SIZE});
+                                                    .scaleChars = 1.4});
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void HallDecor::addJackpotBoard() {
                                            .at = layout.jackpotLabel,
                                            .refPoint = RIGHT_MIDDLE,
                                            .maxWidth = fromArt(400),
-                                           .charSize = fromArt(45, 90)});
+                                           .scaleChars = 1.4});
     // The listener ends with the scene. Removing it then could take away that of the next scene.
     screen_.app.jackpotService->setListener(
         screen_.scene().lifetime.guard([counter](Credits jackpot) { counter->drawValue(jackpot); }));

@@ -79,8 +79,7 @@ void LobbyView::addWheelButton() {
         .countdown = screen_.addCounter(hall, {.name = "timeBonusLabel",
                                                .font = screen_.bitmapFont("yellow"),
                                                .at = at,
-                                               .maxWidth = fromArt(400),
-                                               .charSize = fromArt(30, 60)}),
+                                               .maxWidth = fromArt(400)}),
         .ready = hall.addImage(page_.screenSheet.frame("label_get_bonus"), at, fromArt(270, 60)),
         .offline = hall.addImage(page_.screenSheet.frame("label_offline"), at, fromArt(200, 60))};
     nodes.ready->name = "timeBonusGetBonusLabel";

@@ -125,14 +125,14 @@ void MachineWall::addLockTablet(const MachineParams& machine, Point machineAt) {
     tablet->name = machine.id + "Lock";
     tablet->isTouchable = false;
     tablet->addImage(sheet.frame("level_tablet"), {}, fromArt(400, 220))->setScale(0.8);
-    tablet->addImage(sheet.frame("level_label"), {11, -7}, fromArt(320, 60))->setScale(0.8);
+    tablet->addImage(sheet.frame("level_label"), {11, -7.5}, fromArt(320, 60))->setScale(0.8);
     const std::vector<int>& levels = screen_.app.shared.appData.levelNeededToUnlockMachine;
     screen_
         .addCounter(*tablet, {.name = machine.id + "Level",
                               .font = screen_.bitmapFont("iz_gold_30_60"),
-                              .at = {11, 6},
+                              .at = {11, 6.5},
                               .maxWidth = fromArt(150),
-                              .charSize = fromArt(25, 50)})
+                              .scaleChars = 1.25})
         ->drawValue(levels.at(static_cast<std::size_t>(machine.machineNum - 1)));
     if (machine.comingSoon)
         page_.foreground->addImage(sheet.frame("coming_soon"), machineAt + COMING_SOON_OFFSET,

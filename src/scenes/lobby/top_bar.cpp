@@ -7,7 +7,7 @@ namespace slots::lobby {
 namespace {
 
 constexpr Size PANEL_SIZE = fromArt(980, 200);
-constexpr Size CHAR_SIZE = fromArt(30, 60);
+constexpr double CHAR_SCALE = 1.1;
 
 }  // namespace
 
@@ -30,19 +30,19 @@ TopBar::TopBar(LobbyPage& page) : page_(page) {
                                               .at = layout.balanceLabel,
                                               .refPoint = RIGHT_MIDDLE,
                                               .maxWidth = fromArt(410),
-                                              .charSize = CHAR_SIZE});
+                                              .scaleChars = CHAR_SCALE});
     levelLabel_ = screen.addCounter(layer, {.name = "levelLabel",
                                             .font = screen.bitmapFont(page_.config.levelFont),
                                             .at = layout.levelLabel,
                                             .maxWidth = fromArt(76),
-                                            .charSize = CHAR_SIZE,
+                                            .scaleChars = CHAR_SCALE,
                                             .formatter = Formatter::none()});
     const CounterPtr percentage =
         screen.addCounter(layer, {.name = "experienceLabel",
                                   .font = screen.bitmapFont(page_.config.experienceFont),
                                   .at = layout.experienceLabel,
                                   .maxWidth = fromArt(250),
-                                  .charSize = CHAR_SIZE,
+                                  .scaleChars = CHAR_SCALE,
                                   .formatter = Formatter::newExperienceFormatter()});
     ExperienceBar(screen, bar, percentage).draw();
 

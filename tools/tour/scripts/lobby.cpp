@@ -5,10 +5,12 @@
 #include "content/lobby_pages.hpp"
 #include "scenes/routes/loading.hpp"
 #include "scenes/routes/machine.hpp"
+#include "scenes/routes/pack_download.hpp"
 #include "scenes/routes/settings.hpp"
 #include "scenes/routes/vip_room.hpp"
 #include "stage/node.hpp"
 #include "tour/script.hpp"
+#include "tour/thin_install.hpp"
 
 namespace slots::tour {
 namespace {
@@ -74,6 +76,19 @@ void visitVipRoom(Harness& game) {
     game.waitForOverlay("");
 }
 
+void downloadMachine(Harness& game) {
+    const std::string archive = platform::ScriptedZip::archiveOf({{"machine.png", std::string(1'250'000, 'x')}});
+    game.device().http.respond("resource_packs/kolobok", packReply(archive), 4s);
+    game.tap("kolobok");
+    game.waitForOverlay(DOWNLOAD_DIALOG_OVERLAY.name);
+    game.picture("question");
+    game.tap("downloadBtn");
+    game.waitForOverlay(DOWNLOAD_PROGRESS_OVERLAY.name);
+    game.wait(3s);
+    game.picture("progress");
+    game.waitForOverlay("");
+}
+
 void showEveryPage(Harness& game) {
     for (int page = 1; page <= game.app().lobbyPages->count(); ++page) {
         game.gotoScene(LOADING_SCENE.with({LOBBY_SCENE.with({.lobbyNumber = page})}));
@@ -92,6 +107,7 @@ void lobbyScripts(Scripts& scripts) {
                 [](Harness& game) { visitMachine(game, "kolobok", CLASSIC_MACHINE_SCENE.name); });
     scripts.add("lobby/video_machine", {.edition = "ombrel"},
                 [](Harness& game) { visitMachine(game, "zuze_revedid", VIDEO_MACHINE_SCENE.name); });
+    scripts.add("lobby/download", thinInstall({"kolobok"}), downloadMachine);
     scripts.add("lobby/settings", {}, switchEverySetting);
     for (const int points : {120, 7350, 31000, 60000}) {
         scripts.add(fmt::format("lobby/vip_room_{}", points),
