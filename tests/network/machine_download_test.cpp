@@ -22,23 +22,27 @@ protected:
     MachineDownload() {
         publishBakedPack();
         server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& reply) {
-            if (line == Line::sound || request.method != "GET") return httplib::Server::HandlerResponse::Unhandled;
-            reply.set_content_provider(100'000'000, "application/zip", [this](size_t sent, size_t, auto& sink) {
-                std::this_thread::sleep_for(5ms);
-                return (sent == 0 || line == Line::endless) && sink.write("PK", 2);
-            });
+            if (line == Line::sound || request.method != "GET")
+                return httplib::Server::HandlerResponse::Unhandled;
+            reply.set_content_provider(100'000'000, "application/zip",
+                                       [this](size_t sent, size_t, auto& sink) {
+                                           std::this_thread::sleep_for(5ms);
+                                           return (sent == 0 || line == Line::endless) && sink.write("PK", 2);
+                                       });
             return httplib::Server::HandlerResponse::Handled;
         });
         open();
-        game.emplace(tour::thinInstall({PACK.name},
-                                       {.settings = {"PACK_STORAGE_URL=" + address}, .backends = realNetwork()}));
+        game.emplace(tour::thinInstall(
+            {PACK.name}, {.settings = {"PACK_STORAGE_URL=" + address}, .backends = realNetwork()}));
     }
     ~MachineDownload() override {
         line = Line::sound;
         close();
     }
 
-    void publishBakedPack() { bake::writeArchive(platform::defaultResourceFolder() / PACK.folder(), 2, site.path()); }
+    void publishBakedPack() {
+        bake::writeArchive(platform::defaultResourceFolder() / PACK.folder(), 2, site.path());
+    }
 
     /// The network runs on real time, which the game would otherwise outrun.
     void waitUntil(const std::function<bool()>& condition) {

@@ -18,7 +18,8 @@ namespace {
 using RealClock = std::chrono::steady_clock;
 
 platform::SdlRenderer phoneScreen() {
-    return platform::SdlRenderer({.screen = {1136, 640}, .offscreen = true}, platform::defaultResourceFolder());
+    return platform::SdlRenderer({.screen = {1136, 640}, .offscreen = true},
+                                 platform::defaultResourceFolder());
 }
 
 void launchToFirstLobbyFrame(benchmark::State& state, const char* edition) {

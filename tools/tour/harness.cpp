@@ -224,7 +224,10 @@ void Harness::checkHealth() {
         const auto fits = [&](const std::string& part) { return error.find(part) != error.npos; };
         if (std::ranges::none_of(toleratedErrors_, fits)) fail("Unhandled error: " + error);
     }
-    for (const auto& file : std::exchange(device_.audio.missingFiles, {})) missingSounds_.push_back(file);
+    for (const auto& file : std::exchange(device_.audio.missingFiles, {})) {
+        // A pack's sound is looked for in two places; the loader's own line tells when it is in neither.
+        if (file.string().find("/resource/") == std::string::npos) missingSounds_.push_back(file);
+    }
     if (!missingSounds_.empty()) fail("Missing sound: " + std::exchange(missingSounds_, {}).front());
 }
 

@@ -1,7 +1,8 @@
+#include "scenes/routes/lobby.hpp"
+
 #include <gmock/gmock.h>
 
 #include "scenes/routes/loading.hpp"
-#include "scenes/routes/lobby.hpp"
 #include "scenes/routes/machine.hpp"
 #include "scenes/routes/wheel.hpp"
 #include "services/jackpot_service.hpp"
@@ -55,7 +56,8 @@ TEST(Lobby, OnlyATapOnAnOpenMachineLeadsInAndTheWallWaitsWhereItStood) {
     game.waitForScene(MACHINE);
     EXPECT_EQ(game.device().audio.timesPlayed("lobby_lever_down"), 1);
     EXPECT_FALSE(game.device().audio.isSounding("lobby_background_music"));
-    const auto event = std::ranges::find(analytics.events, "Lobby_Goto_Machine_", [](auto& e) { return e.name; });
+    const auto event =
+        std::ranges::find(analytics.events, "Lobby_Goto_Machine_", [](auto& e) { return e.name; });
     ASSERT_NE(event, analytics.events.end());
     EXPECT_EQ(*event->parameters.find("machineNumber"), Json("0001"));
 
@@ -141,7 +143,8 @@ TEST(Lobby, TheVkBonusIsPaidOnce) {
     game.restart();
     game.tap("vkButton");
     EXPECT_EQ(game.user().balance, 1050);
-    EXPECT_THAT(game.device().pages.urls, testing::ElementsAre("https://example.org/vk", "https://example.org/vk"));
+    EXPECT_THAT(game.device().pages.urls,
+                testing::ElementsAre("https://example.org/vk", "https://example.org/vk"));
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ TEST(Settings, EverySwitchIsSavedAndReported) {
     };
     Harness game;
     openSettings(game);
-    for (const Case& each : {Case{"musicBtn", &UserSettings::gameMusicOn, "Settings_Music_"},
-                             Case{"effectsBtn", &UserSettings::soundEffectsOn, "Settings_Effects_"},
-                             Case{"fastPlayBtn", &UserSettings::fastPlayOn, "Settings_Fastplay_"},
-                             Case{"notificationsBtn", &UserSettings::notificationsOn, "Settings_Notifications_"}}) {
+    for (const Case& each :
+         {Case{"musicBtn", &UserSettings::gameMusicOn, "Settings_Music_"},
+          Case{"effectsBtn", &UserSettings::soundEffectsOn, "Settings_Effects_"},
+          Case{"fastPlayBtn", &UserSettings::fastPlayOn, "Settings_Fastplay_"},
+          Case{"notificationsBtn", &UserSettings::notificationsOn, "Settings_Notifications_"}}) {
         for (const bool on : {false, true}) {
             UserSettings expected;
             expected.*each.setting = on;

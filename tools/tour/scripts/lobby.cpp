@@ -77,7 +77,8 @@ void visitVipRoom(Harness& game) {
 }
 
 void downloadMachine(Harness& game) {
-    const std::string archive = platform::ScriptedZip::archiveOf({{"machine.png", std::string(1'250'000, 'x')}});
+    const std::string archive =
+        platform::ScriptedZip::archiveOf({{"machine.png", std::string(1'250'000, 'x')}});
     game.device().http.respond("resource_packs/kolobok", packReply(archive), 4s);
     game.tap("kolobok");
     game.waitForOverlay(DOWNLOAD_DIALOG_OVERLAY.name);
