@@ -16,6 +16,7 @@
 #include "scenes/routes/store.hpp"
 #include "scenes/routes/vip_room.hpp"
 #include "stage/button.hpp"
+#include "stage/stage.hpp"
 #include "tour/classic_play.hpp"
 
 namespace slots::tour::classic_play {
