@@ -127,8 +127,9 @@ TEST_F(ClassicControls, TurningTheDrumShowsTheLinesForAMomentAndSetsTheNextSpin)
 TEST_F(ClassicControls, EveryTurnOfADrumReportsItsTargetHoweverFewItsLabels) {
     open();
     std::vector<int> reported;
-    PickerWheel wheel(machine().scope, *machine().layers.overControls,
-                      {.backgroundSize = {42, 148}, .callBack = [&](int value) { reported.push_back(value); }});
+    PickerWheel wheel(
+        machine().scope, *machine().layers.overControls,
+        {.backgroundSize = {42, 148}, .callBack = [&](int value) { reported.push_back(value); }});
     for (int count = 2; count <= 6; ++count) {
         wheel.setLabels(count, count);
         for (const int shift : {1, 1, -1, 2, -3, -1, 3}) {

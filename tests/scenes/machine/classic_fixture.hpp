@@ -27,7 +27,8 @@ protected:
     /// At level 30 the player has 25 lines, and the next level is far away.
     void open(const std::string& id = "kolobok", Credits balance = 1000,
               const std::function<void(UserRecord&)>& change = {}) {
-        game_.emplace(Launch{.level = 30, .balance = balance, .save = change, .blankScenes = {"scenes.lobby"}});
+        game_.emplace(
+            Launch{.level = 30, .balance = balance, .save = change, .blankScenes = {"scenes.lobby"}});
         const MachineParams& params = game().app().machineCatalogue->get(id);
         bonusScene = {params.classic.bonusGameScene};
         doubleScene = {params.doubleGameScene()};
@@ -63,7 +64,9 @@ protected:
     Credits shown(std::string_view counter) {
         return dynamic_cast<BitmapCounterWidget&>(*game().find(counter)).getValue().value();
     }
-    bool isEnabled(std::string_view button) { return dynamic_cast<stage::Button&>(*game().find(button)).isEnabled(); }
+    bool isEnabled(std::string_view button) {
+        return dynamic_cast<stage::Button&>(*game().find(button)).isEnabled();
+    }
     std::int64_t spins() { return game().user().totalSpins; }
 
     /// The stages started since the last call.
@@ -84,11 +87,13 @@ private:
         void create(const std::any& given) override { params = given; }
         void willEnter(const std::any& /*given*/) override {}
         void enter(const std::any& /*given*/) override {
-            if (const auto* buffs = std::any_cast<BuffsOverlayParams>(&params)) buffs->enteredOverlayBuffsScene();
+            if (const auto* buffs = std::any_cast<BuffsOverlayParams>(&params))
+                buffs->enteredOverlayBuffsScene();
         }
         void exit() override {}
         void destroy() override {
-            if (const auto* buffs = std::any_cast<BuffsOverlayParams>(&params)) buffs->exitedOverlayBuffsScene();
+            if (const auto* buffs = std::any_cast<BuffsOverlayParams>(&params))
+                buffs->exitedOverlayBuffsScene();
         }
 
         std::any& params;

@@ -80,7 +80,8 @@ TEST_F(ClassicSpin, ARefusedSpinLeavesTheReelsStill) {
 
 TEST_F(ClassicSpin, CelebrationsRunInOrderAndEndOnTheSavedBalance) {
     open("kolobok", 1000, playSlowly);
-    game().changeUser([&](UserRecord& user) { user.experience = game().app().shared.appData.levels[29] - 1; });
+    game().changeUser(
+        [&](UserRecord& user) { user.experience = game().app().shared.appData.levels[29] - 1; });
     spin(game(), MEGA_WIN);
     const Millis start = game().app().stage.now();
     game().tap("spinBtn");

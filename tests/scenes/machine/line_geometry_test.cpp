@@ -9,7 +9,8 @@ using Paths = std::vector<std::vector<Point>>;
 
 TEST(LineGeometry, FramesMeetAtTheirNearestCornersAndOtherCellsAtTheirCentres) {
     const LineFigure figure = winningLineFigure({1, 2, 2, 1, 3}, ReelSet::run(2, 4));
-    EXPECT_EQ(figure.frames, (std::vector<Box>{{130, 117, 203, 187}, {206, 117, 279, 187}, {282, 42, 355, 112}}));
+    EXPECT_EQ(figure.frames,
+              (std::vector<Box>{{130, 117, 203, 187}, {206, 117, 279, 187}, {282, 42, 355, 112}}));
     EXPECT_EQ(figure.paths, (Paths{{{51, 77}, {89, 77}},
                                    {{89, 77}, {130, 117}},
                                    {{203, 152}, {206, 152}},
