@@ -37,6 +37,7 @@ void GlassPane::openOverlay(stage::Destination overlay, const OverlayOpening& op
 
 void GlassPane::onOverlayClose() {
     host_.step("onOverlayClose");
+    if (onClosing) onClosing();
     host_.app.scenes.hideOverlay({stage::Effect::fade, FADE_TIME});
     onGlassPaneTouchEnded = nullptr;
 

@@ -31,6 +31,8 @@ public:
 
     /// What a tap on the pane does.
     Callback onGlassPaneTouchEnded;
+    /// Called when `onOverlayClose` begins.
+    Callback onClosing;
     /// Called when `onOverlayClose` has switched the host's input on again.
     Callback onInputRestored;
 

@@ -6,6 +6,7 @@
 #include "scenes/game_scene.hpp"
 #include "scenes/routes/settings.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/social/rate_app_service.hpp"
 #include "services/support/email_service.hpp"
 #include "services/time/notification_service.hpp"
 #include "stage/scene_manager.hpp"
@@ -138,7 +139,10 @@ private:
 
     void switchSocialConnection() { show(facebook_); }
 
-    void rateApp() { logEvent("Settings_Rate_Btn"); }
+    void rateApp() {
+        logEvent("Settings_Rate_Btn");
+        app.rateAppService->rateApp(params().onGotBonusForRateAppFunction);
+    }
 
     stage::ImageSheet sheet_;
     int rows_ = 0;

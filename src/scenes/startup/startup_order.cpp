@@ -12,6 +12,7 @@
 #include "services/cloud_variable_service.hpp"
 #include "services/jackpot_service.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/social/rate_app_service.hpp"
 #include "services/shared_state.hpp"
 #include "services/sound/sound_loader.hpp"
 #include "services/sound/sound_player.hpp"
@@ -84,6 +85,7 @@ private:
     }
 
     void createDeviceServices() {
+        app_.rateAppService.createOnce(app_);
         if (app_.cloudVariableService.createOnce(app_)) app_.cloudVariableService->init();
         if (app_.notificationService.createOnce(app_.platform.notifications, *app_.i18nService))
             app_.notificationService->setNotificationsEnabled(app_.shared.user.settings.notificationsOn);

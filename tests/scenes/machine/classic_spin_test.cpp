@@ -1,5 +1,6 @@
 #include "content/i18n_service.hpp"
 #include "scenes/machine/classic_fixture.hpp"
+#include "services/social/rate_app_service.hpp"
 #include "services/spin/bonus_game_service.hpp"
 
 namespace slots::tour::classic_play {
@@ -209,6 +210,21 @@ TEST_F(ClassicSpin, ARateQuestionThatIsDismissedCountsAsNo) {
     game().device().dialogs.dismissAll();
     waitUntilIdle(game());
     EXPECT_TRUE(game().device().pages.ratePages.empty());
+}
+
+TEST_F(ClassicSpin, TheRateBonusComesOnceAndKeepsASpinBookedMeanwhile) {
+    open("kolobok", 1000, [](UserRecord& user) { user.rateUsSpin = 1; });
+    spin(game(), NO_WIN);
+    game().answerAlert(game().app().i18nService->getText("rateUsDialogYes"));
+    waitUntilIdle(game());
+    game().app().rateAppService->rateApp({});
+    ASSERT_EQ(game().user().balance, 975);
+    spin(game(), SMALL_WIN);
+    game().wait(1s);
+    EXPECT_EQ(game().device().pages.ratePages.size(), 2U);
+    EXPECT_EQ(spins(), 2);
+    EXPECT_EQ(game().user().balance, 950 + machine().lastWin() + 1000);
+    EXPECT_EQ(shown("balanceLabel"), game().user().balance);
 }
 
 TEST_F(ClassicSpin, TheDoubleGameIsOfferedOncePerWinAndItsGainIsBookedOnce) {

@@ -4,6 +4,8 @@
 #include "scenes/routes/bonus_game.hpp"
 #include "scenes/routes/jackpot.hpp"
 #include "scenes/routes/lobby.hpp"
+#include "scenes/routes/settings.hpp"
+#include "scenes/routes/vip_room.hpp"
 #include "tour/classic_play.hpp"
 #include "tour/script.hpp"
 
@@ -100,6 +102,23 @@ void garageKeys(Harness& game) {
     game.waitForScene(KEYS_BONUS_SCENE.name);
 }
 
+void sideTrips(Harness& game) {
+    game.enterMachine("tavern");
+    for (const auto& [button, overlay] :
+         {std::pair{"settingsBtn", SETTINGS_OVERLAY.name}, {"vipBtn", VIP_ROOM_OVERLAY.name}}) {
+        game.tap(button);
+        game.waitForOverlay(overlay);
+        game.picture(button);
+        game.tap({-40, 315});
+        waitUntilIdle(game);
+    }
+    spin(game, SMALL_WIN);
+    const std::string doubleGame(machineOf(game).machine->doubleGameScene());
+    game.tap("doubleBtn");
+    game.waitForScene(doubleGame);
+    game.picture("double-game");
+}
+
 void largestNumbers(Harness& game) {
     game.enterMachine("kolobok");
     force(game, MEGA_WIN);
@@ -127,7 +146,8 @@ void classicMachineScripts(Scripts& scripts) {
     scripts.add("classic/level_up_with_machine", {.level = 15}, levelUp);
     scripts.add("classic/jackpot", VETERAN, jackpot);
     scripts.add("classic/buffs", VETERAN, buffs);
-    scripts.add("classic/garage_keys", VETERAN, garageKeys);
+    scripts.add("classic/garage_keys", {.level = 30, .blankScenes = {std::string(KEYS_BONUS_SCENE.name)}}, garageKeys);
+    scripts.add("classic/side_trips", VETERAN, sideTrips);
     scripts.add("classic/largest_numbers",
                 {.device = "ipad", .level = 1200, .balance = Credits{2'500'000'000}}, largestNumbers);
 }

@@ -60,6 +60,8 @@ ClassicMachine::ClassicMachine(Screen& host, const std::shared_ptr<const Machine
     addJackpotCounter();
     addPaytableBtn();
     customUiLogic_ = makeClassicUiLogic(*this);
+    glassPane.onClosing = [this] { screen.print("HIDING OVERLAY"); };
+    glassPane.onInputRestored = [this] { screen.print("USER ACTION ENABLED = true"); };
     stake.betSizeChanged = [this] { customUiLogic_->betSizeChanged(); };
 }
 

@@ -204,7 +204,7 @@ Credits MachineView::lastWin() const {
 }
 
 void MachineView::countBalance() {
-    balanceLabel->countToNewValue(screen.user().balance);
+    if (!state.machineSpinning) balanceLabel->countToNewValue(screen.user().balance);
 }
 
 void MachineView::clearWinLabelSoon() {

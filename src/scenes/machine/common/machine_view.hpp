@@ -65,7 +65,7 @@ public:
     bool isIdle() const;
     /// Of the last spin, in credits; 0 before the first.
     Credits lastWin() const;
-    /// Lets the counter run to the shared record's balance.
+    /// Lets the counter run to the shared record's balance; not while that would give a spin's win away.
     void countBalance();
 
     /// A button of the "machine" sheet, with the frames "<stem>(A)_02" and "<stem>(B)_02", that is enabled

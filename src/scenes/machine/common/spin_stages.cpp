@@ -9,6 +9,7 @@
 #include "scenes/routes/jackpot.hpp"
 #include "services/jackpot_service.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/social/rate_app_service.hpp"
 #include "stage/scene_manager.hpp"
 
 namespace slots {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr Credits SMALLEST_MEGA_WIN = 200;
 constexpr Millis JACKPOT_ENTRY = 3200ms;
+constexpr std::size_t YES_BUTTON = 1;
 
 std::optional<int> firstNewMachine(const NewLevel& level) {
     for (const int machine : level.machines)
@@ -115,12 +117,15 @@ void SpinStages::runRateUsDialog() {
     screen.step("runRateUsDialog");
     screen.app.userFacadeService->refresh();
     platform::Dialogs& alerts = screen.app.platform.dialogs;
+    const auto onAnswer = [this, &screen](std::size_t button) {
+        screen.step("runRateUsDialog_nativeAlertListener");
+        if (button != YES_BUTTON) return;
+        screen.app.rateAppService->rateApp(screen.scene().lifetime.guard([this] { view_.countBalance(); }));
+    };
     alerts.showAlert({screen.getText("rateUsDialogHeading"),
                       screen.getText("rateUsDialogBody"),
                       {screen.getText("rateUsDialogNo"), screen.getText("rateUsDialogYes")}},
-                     view_.scope.guard([this](std::size_t /*button*/) {
-                         view_.screen.step("runRateUsDialog_nativeAlertListener");
-                     }));
+                     view_.scope.guard(onAnswer));
     // Not in the answer's callback: an alert can also go away without one.
     view_.scope.until([&alerts] { return alerts.current() == nullptr; }).then(view_.dialogs.next());
 }
