@@ -1,12 +1,13 @@
 #include "app/scene_registry.hpp"
 
 #include "scenes/admin/admin_scenes.hpp"
+#include "scenes/bonus_games/bonus_games.hpp"
 #include "scenes/double_game/double_game_scenes.hpp"
 #include "scenes/lobby/lobby_scenes.hpp"
 #include "scenes/machine/classic/classic_scenes.hpp"
+#include "scenes/machine/video/video_scenes.hpp"
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
-#include "scenes/bonus_games/bonus_games.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {
@@ -16,6 +17,7 @@ void registerScenes(App& app) {
     registerLobbyScenes(app);
     registerSettingsOverlay(app);
     registerVipRoomOverlay(app);
+    registerVideoMachineScenes(app);
     registerAdminScenes(app);
     registerDoubleGameScenes(app);
     registerClassicMachineScene(app);

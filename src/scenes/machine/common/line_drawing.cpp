@@ -33,8 +33,7 @@ stage::GroupPtr addFigure(stage::Group& parent, std::string name, const LineFigu
     const stage::GroupPtr group = parent.addGroup();
     group->name = std::move(name);
     group->isVisible = false;
-    const auto channel = [&] { return random.between(1, 255) / 255.0; };
-    const Color color{channel(), channel(), channel()};
+    const Color color = randomLineColor(random);
     const bool isDark = 0.3 * color.r + 0.6 * color.g + 0.1 * color.b < 0.3;
     drawFigure(*group, figure, isDark ? Color::grey(1, 0.8) : Color::grey(0, 0.6), EDGED_STROKE);
     drawFigure(*group, figure, color, STROKE);
@@ -42,6 +41,11 @@ stage::GroupPtr addFigure(stage::Group& parent, std::string name, const LineFigu
 }
 
 }  // namespace
+
+Color randomLineColor(Random& random) {
+    const auto channel = [&] { return random.between(1, 255) / 255.0; };
+    return {channel(), channel(), channel()};
+}
 
 LineDrawing::LineDrawing(Screen& screen, stage::GroupPtr group)
     : screen_(screen), scope_(screen.scene().lifetime.child()), group_(std::move(group)) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/color.hpp"
 #include "rules/pay_line.hpp"
 #include "rules/payout_result.hpp"
 #include "stage/fwd.hpp"
@@ -11,7 +12,11 @@
 
 namespace slots {
 
+class Random;
 class Screen;
+
+/// For the frames of one line, or of one group of scatters.
+Color randomLineColor(Random& random);
 
 /// Brings the symbols of the line that is being shown to life.
 class SymbolAnimation {

@@ -20,6 +20,7 @@ MachineLayers::MachineLayers(Screen& screen, const stage::ImageSheet& sheet, con
     : groupWhereMaskIsApplied(screen.scene().view->addGroup()),
       backgrounds(groupWhereMaskIsApplied->addGroup()),
       slotmachineDisplayGroup(groupWhereMaskIsApplied->addGroup(REELS_ORIGIN)),
+      beneathLines(groupWhereMaskIsApplied->addGroup()),
       linesShowDisplayGroup(groupWhereMaskIsApplied->addGroup()),
       overReels(groupWhereMaskIsApplied->addGroup()),
       freeSpinsDisplayGroup(groupWhereMaskIsApplied->addGroup()),

@@ -16,6 +16,7 @@ struct MachineLayers {
     // Its children:
     stage::GroupPtr backgrounds;
     stage::GroupPtr slotmachineDisplayGroup;
+    stage::GroupPtr beneathLines;
     stage::GroupPtr linesShowDisplayGroup;
     stage::GroupPtr overReels;
     stage::GroupPtr freeSpinsDisplayGroup;

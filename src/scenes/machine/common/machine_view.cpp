@@ -75,8 +75,7 @@ void MachineView::exitScene() {
 
 void MachineView::doSpin() {
     screen.step("doSpin");
-    if (finalStageTimer_.isActive()) screen.print("MACHINE_doSpin: CANCELLING FINAL STAGE TIMER");
-    finalStageTimer_.cancel();
+    if (cancelFinalStageTimer()) screen.print("MACHINE_doSpin: CANCELLING FINAL STAGE TIMER");
     beforeSpin();
 
     SpinRequest request{
@@ -106,8 +105,7 @@ void MachineView::doSpin() {
 
 void MachineView::handleFreeSpins() {
     screen.app.loggingService->logAppFlowStep("FREE_SPINS_LOGIC_handleFreeSpins");
-    if (finalStageTimer_.isActive()) screen.print("FREE_SPINS_LOGIC_doSpin: CANCELLING FINAL STAGE TIMER");
-    finalStageTimer_.cancel();
+    if (cancelFinalStageTimer()) screen.print("FREE_SPINS_LOGIC_doSpin: CANCELLING FINAL STAGE TIMER");
     screen.print("FREE_SPINS: free spins left = {}", state.freeSpinsLeft);
     ++state.freeSpinIdx;
     --state.freeSpinsLeft;
@@ -180,18 +178,26 @@ void MachineView::finalStageOfShow() {
     startFinalStageTimer(finalStageDelay());
 }
 
-void MachineView::startFinalStageTimer(Millis delay) {
+void MachineView::startFinalStageTimer(Millis delay, Callback onFired) {
     finalStageTimer_.cancel();
-    finalStageTimer_ = scope.after(delay, [this] {
-        screen.print("V.FINAL STAGE TIMER CALLED");
+    finalStageTimer_ = scope.after(delay, [this, onFired = std::move(onFired)] {
+        onFired ? onFired() : screen.print("V.FINAL STAGE TIMER CALLED");
         performChecksAndDoSpinIfNeeded();
     });
 }
 
-void MachineView::startLinesShow() {
+bool MachineView::cancelFinalStageTimer() {
+    const bool wasPending = finalStageTimer_.isActive();
+    finalStageTimer_.cancel();
+    return wasPending;
+}
+
+void MachineView::startLinesShow(std::optional<Millis> timePerLine, int first, std::optional<int> last) {
     lineDrawing.startLinesShow({.payouts = lastSpinResponse->payout.payouts,
-                                .timePerLine = getLineShowTime(),
-                                .withSounds = !dialogs.hasSomeCongratulations()});
+                                .timePerLine = timePerLine.value_or(getLineShowTime()),
+                                .withSounds = !dialogs.hasSomeCongratulations(),
+                                .first = first,
+                                .last = last});
 }
 
 bool MachineView::isIdle() const {

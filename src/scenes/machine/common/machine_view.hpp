@@ -54,9 +54,11 @@ public:
     /// Hands control back, and calls `performChecksAndDoSpinIfNeeded` after `finalStageDelay`.
     void finalStageOfShow();
     /// Replaces the one that is pending.
-    void startFinalStageTimer(Millis delay);
-    /// Of all line wins of the last spin.
-    void startLinesShow();
+    void startFinalStageTimer(Millis delay, Callback onFired = {});
+    /// Whether it was pending.
+    bool cancelFinalStageTimer();
+    /// Of the last spin's line wins `first` to `last`; by default of all, for `getLineShowTime` each.
+    void startLinesShow(std::optional<Millis> timePerLine = {}, int first = 1, std::optional<int> last = {});
     virtual Millis getLineShowTime() const = 0;
     /// Takes the last win off the reels, at once.
     virtual void clearWinShow() { lineDrawing.stopLinesShow(); }

@@ -16,6 +16,9 @@ public:
     /// The sprite's present scale is its resting scale.
     ReelSymbol(stage::Scope& scope, stage::SpritePtr sprite);
 
+    /// Set by a feature for a symbol that is to stay still when it wins, and cleared by it again.
+    bool dontAnimate = false;
+
     const stage::SpritePtr& sprite() const { return sprite_; }
     /// The name of the sequence that it shows: "07", or a feature's form such as "03_bw".
     const std::string& myName() const;

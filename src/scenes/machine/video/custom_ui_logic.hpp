@@ -41,6 +41,8 @@ public:
     virtual void endOfEnterScene() {}
     /// Before the scene's scope is cancelled.
     virtual void startOfExitScene() {}
+    virtual void endOfExitScene() {}
+    virtual void betSizeChanged() {}
 
     /// Takes down what the last spin left: before every spin, the double game and the free-spins end overlay.
     virtual void removeRectangles() {}
@@ -54,6 +56,7 @@ public:
     virtual void dialogsEnd() {}
     /// Queues stages behind the start or the end of the free spins.
     virtual void customInserionPointEnd() {}
+    virtual void endOfNewLevelDialog() {}
     /// The end overlay is closing, or has been skipped.
     virtual void endOfFreeSpins() {}
 };

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "base/layout.hpp"
-#include "scenes/game_scene.hpp"
-#include "scenes/routes/free_spins.hpp"
+#include "scenes/machine/video/free_spins_overlay.hpp"
 
 namespace slots {
 
 /// Announces a run of free spins. An overlay that reveals a special symbol derives from it.
-class FreeSpinsStartOverlay : public GameOverlay<FreeSpinsOverlayParams> {
+class FreeSpinsStartOverlay : public FreeSpinsOverlay {
 public:
     struct Layout {
         Point table = onScreen(0.495, 0.47);
@@ -24,12 +23,8 @@ protected:
     void enterScene(const FreeSpinsOverlayParams& params) override;
     /// The one accepted tap on the start button.
     virtual void onStart() { close(); }
-    /// Hands back to the machine and slides away.
-    void close();
 
     const Layout layout_;
-    /// The pack's sheet "freeSpins".
-    stage::ImageSheet sheet_;
     stage::ButtonPtr startBtn_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/build_constants.hpp"
 #include "content/machine_params.hpp"
 #include "scenes/machine/common/dialog_queue.hpp"
 #include "scenes/machine/common/free_spin_panel.hpp"
@@ -34,7 +35,7 @@ struct VideoParts {
     /// The last spin, and the steps of its show.
     SpinShow& show;
 
-    bool testSpins() const;
+    bool testSpins() const { return screen.app.constants.TEST_SPINS; }
 };
 
 }  // namespace slots

@@ -1,0 +1,20 @@
+#include "scenes/machine/video/machine_modules.hpp"
+
+#include "scenes/machine/video/card_turn_animation.hpp"
+#include "scenes/machine/video/scatter_show.hpp"
+
+namespace slots {
+
+std::unique_ptr<SymbolAnimation> makeSymbolAnimation(VideoParts& parts) {
+    if (parts.machine.video.symbolAnimation.style == VideoSymbolAnimation::Style::CardTurn)
+        return std::make_unique<CardTurnAnimation>(parts);
+    return std::make_unique<SymbolWinAnimation>(parts);
+}
+
+std::unique_ptr<CustomUiLogic> makeCustomUiLogic(VideoParts& parts) {
+    const VideoPresentation& video = parts.machine.video;
+    if (video.scatter) return std::make_unique<ScatterShow>(parts, *video.scatter);
+    return std::make_unique<CustomUiLogic>();
+}
+
+}  // namespace slots

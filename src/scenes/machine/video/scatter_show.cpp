@@ -1,0 +1,126 @@
+#include "scenes/machine/video/scatter_show.hpp"
+
+#include "scenes/machine/video/symbol_win_animation.hpp"
+#include "services/sound/universal_sounds.hpp"
+#include "stage/sprite.hpp"
+
+namespace slots {
+namespace {
+
+constexpr int TEASE_COUNT = 2;
+/// Lets the tease start the line show before the end of the free spins stops it.
+constexpr Millis END_OVERLAY_MARGIN = 100ms;
+
+}  // namespace
+
+ScatterShow::ScatterShow(VideoParts& parts, ScatterPresentation config)
+    : parts_(parts), config_(std::move(config)), frames_(parts) {
+    flags.freeSpinsOverlayShowTime = config_.overlayShowTime;
+    step("endOfCreateScene");
+}
+
+ScatterShow::~ScatterShow() {
+    step("endOfDestroyScene");
+    ScatterShow::removeRectangles();
+}
+
+void ScatterShow::step(std::string_view function) const {
+    parts_.screen.app.loggingService->logAppFlowStep(config_.stepPrefix + std::string(function));
+}
+
+void ScatterShow::print(std::string_view text) const {
+    parts_.screen.print("{}_CUSTOM_UI_LOGIC: {}", parts_.machine.logName(), text);
+}
+
+void ScatterShow::endOfEnterScene() {
+    step("endOfEnterScene");
+}
+
+void ScatterShow::startOfExitScene() {
+    if (!config_.logsExit) return;
+    step("start_of_exit_scene");
+    print("START OF EXIT SCENE");
+}
+
+void ScatterShow::removeRectangles() {
+    step("removeRectangles");
+    teaseTimer_.cancel();
+    frames_.clear();
+    flags.delayToShowFreeSpinsOverlay.reset();
+}
+
+void ScatterShow::dialogsEnd() {
+    step("dialogsEnd");
+    print("dialogsEnd");
+    int count = 0;
+    for (const int symbol : config_.symbols)
+        count += parts_.show.lastSpinResponse().slotmachineState.getAmountOfElements(symbol);
+    print(fmt::format("Total scatters on spin = {}", count));
+
+    const bool teases = config_.tease && count == TEASE_COUNT;
+    flags.handleLinesShow = !teases;
+    if (teases)
+        parts_.dialogs.add(config_.stagePrefix + "_2_scatter_win", [this] { runTease(); });
+    else if (count >= (parts_.show.doFreeSpin() ? config_.freeSpinsTriggerCount : config_.triggerCount))
+        parts_.dialogs.add(config_.stagePrefix + "_scatter_win", [this] { runHighlight(); });
+}
+
+std::vector<ReelSymbol*> ScatterShow::collectScatters() {
+    step("dialogsEnd_play_scatters");
+    step("getSymbolsByName");
+    return getSymbolsByName(parts_.reels, config_.symbols);
+}
+
+void ScatterShow::runHighlight() {
+    const std::vector<ReelSymbol*> scatters = collectScatters();
+    const bool hasLines = !parts_.show.lastSpinResponse().payout.payouts.empty();
+    parts_.scope.after(hasLines ? parts_.show.getSpinDelay() : Millis{}, [this, scatters] {
+        parts_.slotmachineSpecificSounds.playScatter();
+        parts_.lineDrawing.stopLinesShow([this, scatters] { parts_.scope.run(playScatters(scatters)); });
+    });
+}
+
+stage::Task ScatterShow::playScatters(std::vector<ReelSymbol*> scatters) {
+    frames_.add(scatters);
+    stage::Handle lastPass;
+    for (ReelSymbol* scatter : scatters) {
+        scatter->sprite()->play();
+        lastPass = finishPass(parts_.scope, *scatter);
+    }
+    co_await lastPass;
+    frames_.clear();
+    parts_.dialogs.showNextDialog();
+}
+
+void ScatterShow::runTease() {
+    const std::vector<ReelSymbol*> scatters = collectScatters();
+    parts_.screen.app.universalSounds->playWin();
+    for (ReelSymbol* scatter : scatters) scatter->sprite()->play();
+    frames_.add(scatters);
+
+    const ScatterPresentation::Tease& tease = config_.tease.value();
+    teaseTimer_ = parts_.scope.after(parts_.testSpins() ? tease.testDelay : tease.delay,
+                                     [this, scatters] { endTease(scatters); });
+    flags.delayToShowFreeSpinsOverlay = tease.delay + END_OVERLAY_MARGIN;
+
+    // The player gets control back at once; only the next automatic spin waits for the tease.
+    parts_.dialogs.showNextDialog();
+    if (parts_.show.cancelFinalStageTimer()) {
+        step("cancel_final_Stage_delay");
+        print("CANCELLING FINAL STAGE TIMER");
+    }
+}
+
+void ScatterShow::endTease(const std::vector<ReelSymbol*>& scatters) {
+    if (!parts_.show.lastSpinResponse().payout.payouts.empty()) {
+        for (ReelSymbol* scatter : scatters) scatter->rewind();
+        removeRectangles();
+    }
+    parts_.show.startLinesShow();
+    parts_.show.restartFinalStageTimer([this] {
+        step("start_final_Stage_delay");
+        print("V.FINAL STAGE TIMER CALLED");
+    });
+}
+
+}  // namespace slots
