@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "scenes/routes/settings.hpp"
+#include "stage/scene_manager.hpp"
 #include "tour/harness.hpp"
+#include "widgets/bitmap_counter_widget.hpp"
 
 namespace slots {
 namespace {
@@ -61,6 +63,18 @@ TEST(Settings, OnlyATapOutsideClosesItAndGivesTheLobbyBack) {
     game.wait(100ms);
     game.tap("mailBtn");
     EXPECT_EQ(game.device().mail.messages.size(), 1);
+}
+
+TEST(Settings, ARateBonusThatComesAfterTheOverlayIsGoneIsStillPaidAndShown) {
+    Harness game({.balance = Credits{50}});
+    openSettings(game);
+    game.tap("rateUsBtn");
+    game.app().scenes.hideOverlay();
+    game.waitForOverlay("");
+    ASSERT_EQ(game.user().balance, 50);
+    game.wait(1s);
+    EXPECT_EQ(game.user().balance, 1050);
+    EXPECT_EQ(dynamic_cast<BitmapCounterWidget&>(*game.find("balanceLabel")).text(), "1,050");
 }
 
 }  // namespace
