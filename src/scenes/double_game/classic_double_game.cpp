@@ -15,7 +15,7 @@ constexpr Millis DEAL_DELAY = 500ms;
 constexpr Millis REVEAL_TIME = 2300ms;
 
 constexpr Paint GOLD_GRADIENT{Color::bytes(255, 246, 170), Color::bytes(190, 112, 20)};
-constexpr Paint RED_GRADIENT{Color::bytes(255, 110, 90), Color::bytes(140, 8, 16)};
+constexpr Paint RED_GRADIENT{Color::bytes(255, 170, 150), Color::bytes(200, 16, 24)};
 constexpr Point RISK_CAPTION{176, 38};
 constexpr Point RISK_NUMBER{304, 38};
 

@@ -2,12 +2,15 @@
 
 #include "bake/painters/painter.hpp"
 #include "bake/painters/symbol_grid.hpp"
+#include "bake/painters/wheel.hpp"
 
 namespace slots::bake {
 namespace {
 
 constexpr std::pair<std::string_view, Painter> PAINTERS[] = {
     {"symbolGrid", paintSymbolGrid},
+    {"wheelSectors", paintWheelSectors},
+    {"wheelStatuses", paintWheelStatuses},
 };
 
 }  // namespace
