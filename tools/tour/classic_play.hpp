@@ -1,13 +1,12 @@
 #pragma once
 
-#include "rules/matrix.hpp"
 #include "scenes/machine/classic/classic_machine.hpp"
-#include "scenes/machine/common/machine_scene.hpp"
-#include "services/spin/spin_booking.hpp"
-#include "tour/harness.hpp"
+#include "tour/machine_play.hpp"
 
 /// For the scripts and tests that play a classic machine.
 namespace slots::tour::classic_play {
+
+using namespace machine_play;
 
 inline constexpr Matrix NO_WIN({5, 6, 7, 8, 9}, {5, 6, 7, 8, 9}, {5, 6, 7, 8, 9});
 /// Three of a kind on line 1, with a wild.
@@ -23,29 +22,6 @@ inline constexpr Matrix THREE_KEYS({4, 6, 7, 8, 9}, {5, 6, 4, 8, 9}, {5, 6, 7, 8
 /// While its scene is the current one.
 inline ClassicMachine& machineOf(Harness& game) {
     return dynamic_cast<MachineScene<ClassicMachine>&>(*game.app().scenes.currentScene()).machine();
-}
-
-inline void force(Harness& game, const Matrix& grid, int times = 1) {
-    while (times-- > 0) game.app().spinBooking->forcedGrids().push(grid);
-}
-
-inline void waitForReels(Harness& game) {
-    const MachineState& state = machineOf(game).state;
-    game.waitUntil([&] { return state.machineSpinning; }, "the reels to start");
-    game.waitUntil([&] { return !state.machineSpinning; }, "the reels to stop");
-}
-
-/// Returns in the frame in which the reels stop.
-inline void spin(Harness& game, const Matrix& grid) {
-    force(game, grid);
-    game.tap("spinBtn");
-    waitForReels(game);
-}
-
-inline void waitUntilIdle(Harness& game) {
-    const ClassicMachine& machine = machineOf(game);
-    game.waitUntil([&] { return machine.isIdle() && machine.state.freeSpinsLeft == 0; },
-                   "the end of the show");
 }
 
 }  // namespace slots::tour::classic_play

@@ -74,8 +74,10 @@ private:
             const auto mood = fs::exists(theme) ? JsonReader::fromFile(theme).find("mood") : std::nullopt;
             if (mood && !moods.find(mood->as<std::string>()))
                 mood->fail(fmt::format("unknown mood \"{}\"", mood->as<std::string>()));
-            add(packs_.of(machine.stem().string()),
-                mood ? moods[mood->as<std::string>()] : moods[HOUSE_MOOD]);
+            const JsonReader files = mood ? moods[mood->as<std::string>()] : moods[HOUSE_MOOD];
+            add(packs_.of(machine.stem().string()), files);
+            if (const auto ownEdition = JsonReader::fromFile(machine).find("singleMachinePack"))
+                add(packs_.of(ownEdition->as<std::string>()), files);
         }
     }
 

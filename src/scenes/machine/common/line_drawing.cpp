@@ -28,23 +28,18 @@ void drawFigure(stage::Group& group, const LineFigure& figure, Color color, doub
     }
 }
 
-/// Hidden, in a random colour.
+}  // namespace
+
 stage::GroupPtr addFigure(stage::Group& parent, std::string name, const LineFigure& figure, Random& random) {
     const stage::GroupPtr group = parent.addGroup();
     group->name = std::move(name);
     group->isVisible = false;
-    const Color color = randomLineColor(random);
+    const auto channel = [&] { return random.between(1, 255) / 255.0; };
+    const Color color{channel(), channel(), channel()};
     const bool isDark = 0.3 * color.r + 0.6 * color.g + 0.1 * color.b < 0.3;
     drawFigure(*group, figure, isDark ? Color::grey(1, 0.8) : Color::grey(0, 0.6), EDGED_STROKE);
     drawFigure(*group, figure, color, STROKE);
     return group;
-}
-
-}  // namespace
-
-Color randomLineColor(Random& random) {
-    const auto channel = [&] { return random.between(1, 255) / 255.0; };
-    return {channel(), channel(), channel()};
 }
 
 LineDrawing::LineDrawing(Screen& screen, stage::GroupPtr group)

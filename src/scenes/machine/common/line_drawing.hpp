@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/color.hpp"
 #include "rules/pay_line.hpp"
 #include "rules/payout_result.hpp"
 #include "stage/fwd.hpp"
@@ -14,9 +13,10 @@ namespace slots {
 
 class Random;
 class Screen;
+struct LineFigure;
 
-/// For the frames of one line, or of one group of scatters.
-Color randomLineColor(Random& random);
+/// Hidden, in a random colour.
+stage::GroupPtr addFigure(stage::Group& parent, std::string name, const LineFigure& figure, Random& random);
 
 /// Brings the symbols of the line that is being shown to life.
 class SymbolAnimation {

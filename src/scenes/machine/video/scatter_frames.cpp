@@ -1,13 +1,12 @@
 #include "scenes/machine/video/scatter_frames.hpp"
 
-#include "stage/shapes.hpp"
+#include "scenes/machine/common/line_geometry.hpp"
 #include "stage/sprite.hpp"
 
 namespace slots {
 namespace {
 
 constexpr Size FRAME_SIZE{72, 70};
-constexpr double STROKE_WIDTH = 2;
 /// From a symbol's place on the screen to its frame's place in the reel layer.
 constexpr Point FRAME_OFFSET{-2, 11};
 
@@ -23,19 +22,16 @@ std::vector<ReelSymbol*> getSymbolsByName(Reels& reels, const std::vector<int>& 
 }
 
 void ScatterFrames::add(const std::vector<ReelSymbol*>& symbols) {
-    const Color color = randomLineColor(parts_.screen.app.random);
-    for (const ReelSymbol* symbol : symbols) {
-        const Box box = Box::around(symbol->sprite()->localToContent() + FRAME_OFFSET, FRAME_SIZE);
-        const stage::RectPtr rectangle = parts_.layers.slotmachineDisplayGroup->addRect(box, Color::clear());
-        rectangle->name = "scatterFrame";
-        rectangle->strokeColor = color;
-        rectangle->strokeWidth = STROKE_WIDTH;
-        rectangles_.push_back(rectangle);
-    }
+    LineFigure figure;
+    for (const ReelSymbol* symbol : symbols)
+        figure.frames.push_back(Box::around(symbol->sprite()->localToContent() + FRAME_OFFSET, FRAME_SIZE));
+    rectangles_.push_back(
+        addFigure(*parts_.layers.slotmachineDisplayGroup, "scatterFrame", figure, parts_.screen.app.random));
+    rectangles_.back()->isVisible = true;
 }
 
 void ScatterFrames::clear() {
-    for (const stage::RectPtr& rectangle : rectangles_) rectangle->removeSelf();
+    for (const stage::GroupPtr& group : rectangles_) group->removeSelf();
     rectangles_.clear();
 }
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/color.hpp"
 #include "scenes/machine/video/video_parts.hpp"
 
 namespace slots {
@@ -21,7 +20,7 @@ public:
 
 private:
     VideoParts& parts_;
-    std::vector<stage::RectPtr> rectangles_;
+    std::vector<stage::GroupPtr> rectangles_;
 };
 
 }  // namespace slots
