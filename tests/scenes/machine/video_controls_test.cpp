@@ -74,6 +74,13 @@ TEST_F(VideoControls, TurboSetsThePaceOfTheNextSpinAndIsSaved) {
     EXPECT_FALSE(game().user().settings.fastPlayOn);
     EXPECT_EQ(dynamic_cast<stage::Sprite&>(*game().find("turboLabelSprite")).sequence().name, "normal");
     EXPECT_NEAR(reelTime(), 125 * 1000.0 / 60, SLACK);
+
+    // A spin keeps the pace that it started with.
+    force(game(), NO_WIN);
+    game().tap("spinBtn");
+    game().step(8);
+    game().changeUser([](UserRecord& user) { user.settings.fastPlayOn = true; });
+    EXPECT_NEAR(timeUntil([&] { return !machine().state.machineSpinning; }), 117 * 1000.0 / 60, SLACK);
 }
 
 TEST_F(VideoControls, ThePaytableButtonOpensThenTurnsPagesAndASpinCloses) {
