@@ -2,21 +2,69 @@
 
 #include "content/machine_catalogue.hpp"
 #include "scenes/bonus_games/bonus_scene.hpp"
+#include "services/spin/bonus_game_service.hpp"
 #include "stage/scene_manager.hpp"
+#include "tour/classic_play.hpp"
 
 namespace slots::tour {
 
 std::vector<PickGame> pickGames() {
     return {
+        {.machine = "alpinist",
+         .firstLoss = 2470ms,
+         .superWin = 9000ms,
+         .superLoss = 9000ms,
+         .winShown = 950ms},
+        {.machine = "brazil_2014",
+         .picks = {1, 2, 3, 4, 5, 6},
+         .hasSuperBonus = false,
+         .firstLoss = 4260ms,
+         .winShown = 3000ms},
+        {.machine = "clever_monkey",
+         .hasSave = true,
+         .firstLoss = 4500ms,
+         .superWin = 5700ms,
+         .superLoss = 6750ms,
+         .winShown = 2500ms,
+         .lossShown = 2300ms},
         {.machine = "kolobok", .firstLoss = 3600ms, .superWin = 7000ms, .superLoss = 7000ms},
+        {.machine = "lucky_imp", .firstLoss = 3700ms, .superWin = 5200ms, .superLoss = 5200ms},
+        {.machine = "miner",
+         .hasSave = true,
+         .firstLoss = 4900ms,
+         .superWin = 7000ms,
+         .superLoss = 7000ms,
+         .winShown = 1500ms,
+         .lossShown = 1600ms},
+        {.machine = "yummy_fruits",
+         .picks = {1, 7, 13, 19, 5, 9, 16, 12},
+         .hasSuperBonus = false,
+         .firstLoss = 4200ms,
+         .winShown = 1300ms},
+        {.machine = "zarizod_iru",
+         .picks = {1, 2, 3, 4},
+         .hasSave = true,
+         .firstLoss = 5200ms,
+         .superWin = 5700ms,
+         .superLoss = 5700ms,
+         .winShown = 1500ms,
+         .lossShown = 2500ms,
+         .superShown = 1600ms},
     };
 }
 
 PickValues longestList(const PickGame& game) {
-    PickValues values{3, 12, 17, 25, 8, 20, 1};
+    PickValues values{3, 12, 17, 25, 8, 20, 1, 5};
     values.resize(game.picks.size());
     if (!game.hasSuperBonus) values.back() = LOST_PICK;
     return values;
+}
+
+void winBonusGame(Harness& game, const std::string& machine, BonusGameOutcome outcome, bool maxBet) {
+    game.app().bonusGameService->forcedOutcomes().push(std::move(outcome));
+    classic_play::force(game, classic_play::BONUS_GAME);
+    game.tap(maxBet ? "maxBetBtn" : "spinBtn");
+    game.waitForScene(game.app().machineCatalogue->get(machine).classic.bonusGameScene);
 }
 
 void enterBonusScene(Harness& game, const std::string& machine, BonusGameOutcome outcome, bool maxBet) {

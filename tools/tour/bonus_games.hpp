@@ -31,6 +31,8 @@ std::vector<PickGame> pickGames();
 /// As many wins as the game allows, of every prize band.
 PickValues longestList(const PickGame& game);
 
+/// On a machine that is idle: spins three bonus symbols and waits for the bonus scene.
+void winBonusGame(Harness& game, const std::string& machine, BonusGameOutcome outcome, bool maxBet = false);
 /// Goes straight to a machine's bonus scene, which cannot return from there.
 void enterBonusScene(Harness& game, const std::string& machine, BonusGameOutcome outcome,
                      bool maxBet = false);

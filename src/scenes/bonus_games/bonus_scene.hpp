@@ -20,6 +20,7 @@ struct Background {
 };
 inline constexpr Background GAME_BACKGROUND{"bonus_back", "bonus"};
 inline constexpr Background SUPER_BONUS_BACKGROUND{"sbonus_back", "sbonus"};
+inline constexpr Background SINGLE_SCENE_BACKGROUND{"bonus_back", "bonus_fon"};
 
 constexpr bool onRelease(stage::TouchPhase phase) {
     return phase == stage::TouchPhase::ended;

@@ -34,8 +34,13 @@ stage::Task CoveredSuperBonus::reveal(Choice choice) {
 
     step(covers_.revealStep);
     const stage::NodePtr picture = show(ending.frame, choice.at() + ending.offset);
-    for (const Millis time : ending.soundTimes)
-        scope.after(time, [this, &ending] { playCue(ending.sound, ending.soundStep); });
+    const auto soundEnding = [this, &ending] { playCue(ending.sound, ending.soundStep); };
+    for (const Millis time : ending.soundTimes) {
+        if (time == 0ms)
+            soundEnding();
+        else
+            scope.after(time, soundEnding);
+    }
     choice.node->toFront();
     const stage::Handle uncovering = uncover(choice, picture);
     moveCounter(showCounter(pick.coefficient, choice.at() - Point{0, covers_.counterLift}));

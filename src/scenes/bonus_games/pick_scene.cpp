@@ -22,6 +22,13 @@ void PickScene::addPickable(const stage::NodePtr& node) {
     });
 }
 
+void PickScene::announceSave(std::string_view item) const {
+    if (params().gainedUsingMaxBet)
+        print("BONUS_GAME_1: Bonus was gained using MAX BET, ENABLING {}!", item);
+    else
+        print("BONUS_GAME_1: Bonus was NOT gained using MAX BET, DISABLING {}!", item);
+}
+
 void PickScene::gotoSuperBonus() {
     BonusGameParams next = params();
     next.arrayOfCoefficients = round_->arrayOfCoefficients();

@@ -34,6 +34,8 @@ protected:
     Pick take() { return round_->take().value(); }
     /// Switches input on, unless the round is over.
     void allowNextPick() { userActionEnabled = !round_->over(); }
+    /// Logs whether the player holds the max-bet save, which this game shows as `item`.
+    void announceSave(std::string_view item) const;
 
     void gotoSuperBonus();
     /// Returns what has been won so far, recording no step.

@@ -1,0 +1,140 @@
+#include "bonus_game_fixture.hpp"
+#include "scenes/bonus_games/pick_scene.hpp"
+
+namespace slots::tour {
+
+void PrintTo(const PickGame& game, std::ostream* out) {
+    *out << game.machine;
+}
+
+namespace {
+
+constexpr int SUPER_BONUS_WIN = 100;
+
+PickValues winsAmong(PickValues values, int superBonus) {
+    values.push_back(superBonus);
+    std::erase_if(values, [](int value) { return value <= 0; });
+    return values;
+}
+
+/// Plays one row of `pickGames()`.
+class PickGames : public BonusGameTest, public testing::WithParamInterface<PickGame> {
+protected:
+    void SetUp() override { open(row.machine); }
+
+    const PickGame& row = GetParam();
+};
+
+TEST_P(PickGames, ALostFirstPickPaysNothing) {
+    start({.bonusGame1 = {LOST_PICK}});
+    pick(game(), row.picks.front());
+    expectSceneChangeAfter(row.firstLoss);
+    expectPaidOnce({});
+}
+
+TEST_P(PickGames, TheLongestGamePaysEveryPickAndTheSuperBonus) {
+    const PickValues values = longestList(row);
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "super bonus won" : "super bonus lost");
+        const int superBonus = won && row.hasSuperBonus ? SUPER_BONUS_WIN : 0;
+        start({.bonusGame1 = values, .bonusGame2 = {superBonus}});
+        for (const int number : row.picks) pick(game(), number);
+        if (row.hasSuperBonus) {
+            waitForSuperBonus(game(), row.machine);
+            pick(game(), won || !game().sees("pick2") ? 1 : 2);
+            expectSceneChangeAfter(won ? row.superWin : row.superLoss);
+        }
+        expectPaidOnce(winsAmong(values, superBonus));
+    }
+}
+
+TEST_P(PickGames, ImpatientTapsNeverTakeAValueTwice) {
+    start({.bonusGame1 = {7, 11, LOST_PICK}});
+    std::vector<Point> objects;
+    for (const int number : row.picks)
+        objects.push_back(game().find("pick" + std::to_string(number))->localToContent());
+
+    const auto tapAgainAndAgain = [&](std::size_t count) {
+        for (int turn = 0; turn < 300 && !game().app().scenes.isBusy(); ++turn)
+            game().tap(objects[turn % count]);
+    };
+    tapAgainAndAgain(1);
+    ASSERT_FALSE(game().app().scenes.isBusy()) << "one object took all the values";
+    for (int round = 0; round < 5; ++round) tapAgainAndAgain(objects.size());
+    expectPaidOnce({7, 11});
+}
+
+class QuickPicks : public BonusGameTest {};
+
+TEST_F(QuickPicks, TwoFingersTakeOneValueWhereTheRevealWaitsAndTwoWhereItDoesNot) {
+    for (const auto& [machine, taken] : {std::pair{"alpinist", 1}, std::pair{"kolobok", 2}}) {
+        SCOPED_TRACE(machine);
+        open(machine);
+        start({.bonusGame1 = {7, 11, LOST_PICK}});
+        stage::Stage& stage = game().app().stage;
+        for (const stage::TouchPhase phase : {stage::TouchPhase::began, stage::TouchPhase::ended})
+            for (const int finger : {1, 2})
+                stage.touch({.id = finger,
+                             .phase = phase,
+                             .position = stage.toScreen(
+                                 game().find("pick" + std::to_string(finger))->localToContent())});
+        game().wait(1s);
+        const auto& nodes = game().app().scenes.currentScene()->view->children();
+        EXPECT_EQ(std::ranges::count(nodes, "winCounter", &stage::Node::name), taken);
+    }
+}
+
+class SavedPicks : public PickGames {};
+
+TEST_P(SavedPicks, PayNothingAndLetTheGameGoOn) {
+    start({.bonusGame1 = {SAVED_PICK, 9, LOST_PICK}}, true);
+    for (int index = 0; index < 3; ++index) pick(game(), row.picks[index]);
+    expectPaidOnce({9});
+
+    PickValues values = longestList(row);
+    values.back() = SAVED_PICK;
+    start({.bonusGame1 = values, .bonusGame2 = {SUPER_BONUS_WIN}}, true);
+    for (const int number : row.picks) pick(game(), number);
+    waitForSuperBonus(game(), row.machine);
+    pick(game(), 1);
+    expectPaidOnce(winsAmong(values, SUPER_BONUS_WIN));
+}
+
+class MonkeyGame : public BonusGameTest {};
+
+TEST_F(MonkeyGame, TheHelmetComesWithTheMaxBetAndGoesWithTheSave) {
+    const auto pose = [&] { return game().find("monkey")->asSprite()->sequence().name; };
+    open("clever_monkey");
+    start({.bonusGame1 = {LOST_PICK}});
+    EXPECT_EQ(pose(), "standing");
+
+    open("clever_monkey");
+    start({.bonusGame1 = {SAVED_PICK, LOST_PICK}}, true);
+    EXPECT_EQ(pose(), "standingh");
+    pick(game(), 3);
+    game().wait(3s);
+    EXPECT_EQ(pose(), "standing");
+}
+
+std::vector<PickGame> gamesWithSave() {
+    std::vector<PickGame> games = pickGames();
+    std::erase_if(games, [](const PickGame& game) { return !game.hasSave; });
+    return games;
+}
+
+std::string machineName(const testing::TestParamInfo<PickGame>& info) {
+    return info.param.machine;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, PickGames, testing::ValuesIn(pickGames()), machineName);
+INSTANTIATE_TEST_SUITE_P(Bonus, SavedPicks, testing::ValuesIn(gamesWithSave()), machineName);
+
+TEST(BonusPrizes, BandsEndAt9And15And19) {
+    const std::vector<std::pair<int, std::size_t>> bands{{1, 0},  {9, 0},  {10, 1}, {15, 1},
+                                                         {16, 2}, {19, 2}, {20, 3}};
+    for (const auto& [coefficient, band] : bands)
+        EXPECT_EQ(bonus::prizeBand(coefficient), band) << coefficient;
+}
+
+}  // namespace
+}  // namespace slots::tour
