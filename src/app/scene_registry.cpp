@@ -6,8 +6,7 @@
 #include "scenes/lobby/lobby_scenes.hpp"
 #include "scenes/machine/classic/classic_scenes.hpp"
 #include "scenes/machine/video/video_scenes.hpp"
-#include "scenes/popups/settings_overlay.hpp"
-#include "scenes/popups/vip_room_overlay.hpp"
+#include "scenes/popups/popups.hpp"
 #include "scenes/startup/startup_scenes.hpp"
 
 namespace slots {
@@ -15,8 +14,7 @@ namespace slots {
 void registerScenes(App& app) {
     registerStartupScenes(app);
     registerLobbyScenes(app);
-    registerSettingsOverlay(app);
-    registerVipRoomOverlay(app);
+    registerPopups(app);
     registerVideoMachineScenes(app);
     registerAdminScenes(app);
     registerDoubleGameScenes(app);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+void registerBuffsOverlay(App& app);
+
+}  // namespace slots

@@ -1,0 +1,21 @@
+#include "scenes/popups/popups.hpp"
+
+#include "scenes/popups/bonus_result_overlay.hpp"
+#include "scenes/popups/buffs_overlay.hpp"
+#include "scenes/popups/jackpot_overlay.hpp"
+#include "scenes/popups/not_enough_dialog.hpp"
+#include "scenes/popups/settings_overlay.hpp"
+#include "scenes/popups/vip_room_overlay.hpp"
+
+namespace slots {
+
+void registerPopups(App& app) {
+    registerBonusResultOverlay(app);
+    registerBuffsOverlay(app);
+    registerJackpotOverlay(app);
+    registerNotEnoughDialog(app);
+    registerSettingsOverlay(app);
+    registerVipRoomOverlay(app);
+}
+
+}  // namespace slots
