@@ -8,6 +8,7 @@
 #include "scenes/machine/video/video_scenes.hpp"
 #include "scenes/popups/popups.hpp"
 #include "scenes/startup/startup_scenes.hpp"
+#include "scenes/wheel/wheel_scenes.hpp"
 
 namespace slots {
 
@@ -18,6 +19,7 @@ void registerScenes(App& app) {
     registerVideoMachineScenes(app);
     registerAdminScenes(app);
     registerDoubleGameScenes(app);
+    registerWheelScenes(app);
     registerClassicMachineScene(app);
     registerBonusGames(app);
 }
