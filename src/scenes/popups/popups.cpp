@@ -4,7 +4,9 @@
 #include "scenes/popups/buffs_overlay.hpp"
 #include "scenes/popups/jackpot_overlay.hpp"
 #include "scenes/popups/not_enough_dialog.hpp"
+#include "scenes/popups/paytable_overlay.hpp"
 #include "scenes/popups/settings_overlay.hpp"
+#include "scenes/popups/video_paytable_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
 
 namespace slots {
@@ -14,7 +16,9 @@ void registerPopups(App& app) {
     registerBuffsOverlay(app);
     registerJackpotOverlay(app);
     registerNotEnoughDialog(app);
+    registerPaytableOverlay(app);
     registerSettingsOverlay(app);
+    registerVideoPaytableOverlay(app);
     registerVipRoomOverlay(app);
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/painters/painter.hpp"
+#include "bake/painters/paytable.hpp"
 #include "bake/painters/symbol_grid.hpp"
 #include "bake/painters/wheel.hpp"
 
@@ -8,8 +9,8 @@ namespace slots::bake {
 namespace {
 
 constexpr std::pair<std::string_view, Painter> PAINTERS[] = {
-    {"symbolGrid", paintSymbolGrid},
-    {"wheelSectors", paintWheelSectors},
+    {"paytableCards", paintPaytableCards}, {"paytableNotes", paintPaytableNotes},
+    {"symbolGrid", paintSymbolGrid},       {"wheelSectors", paintWheelSectors},
     {"wheelStatuses", paintWheelStatuses},
 };
 

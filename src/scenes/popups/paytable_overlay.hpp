@@ -1,0 +1,9 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+void registerPaytableOverlay(App& app);
+
+}  // namespace slots
