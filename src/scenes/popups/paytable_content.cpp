@@ -7,6 +7,7 @@
 #include "content/build_constants.hpp"
 #include "content/classic_tables.hpp"
 #include "content/machine_params.hpp"
+#include "rules/bonus/garage_rounds.hpp"
 #include "rules/classic/symbols.hpp"
 #include "services/shared_state.hpp"
 #include "widgets/screen.hpp"
@@ -138,8 +139,8 @@ void PaytableContent::bonusGames(const Half& left, const Half& right) const {
             return bonusGame(right, "bonus2", BONUS_TITLE, BONUS_WINS_TEXT, 16);
         case Paytable::Garage:
             bonusGame(left, "keyBonus", "KEYS BONUS GAME",
-                      fmt::format("{}\n   Win in keys bonus game and\nget x100 of your total bet!",
-                                  BONUS_WINS_TEXT),
+                      fmt::format("{}\n   Win in keys bonus game and\nget x{} of your total bet!",
+                                  BONUS_WINS_TEXT, KeysRound::ALL_LOCKS_COEFFICIENT),
                       16);
             return bonusGame(right, "boxBonus", "BOXES BONUS GAME",
                              "   Save up 5 tools of the same\nkind and get accumulated\n"
