@@ -8,6 +8,7 @@ namespace slots::platform {
 
 class Analytics;
 class Audio;
+class Billing;
 class Clock;
 class Console;
 class Dialogs;
@@ -34,6 +35,7 @@ struct Platform {
     Renderer& renderer;
     Audio& audio;
     Dialogs& dialogs;
+    Billing& billing;
     Http& http;
     Zip& zip;
     Analytics& analytics;

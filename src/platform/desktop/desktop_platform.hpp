@@ -8,6 +8,7 @@
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/system_services.hpp"
 #include "platform/disk_files.hpp"
+#include "platform/local_store.hpp"
 #include "platform/platform.hpp"
 
 namespace slots::platform {
@@ -40,6 +41,7 @@ private:
     SdlRenderer renderer_;
     SdlAudio audio_{calls_};
     Dialogs dialogs_{calls_};
+    LocalStore store_;
     CurlHttp http_{calls_, clock_};
     LibZip zip_{calls_};
     FileAnalytics analytics_;

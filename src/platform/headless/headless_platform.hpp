@@ -8,6 +8,7 @@
 #include "platform/headless/headless_renderer.hpp"
 #include "platform/headless/recorders.hpp"
 #include "platform/headless/scripted_http.hpp"
+#include "platform/headless/scripted_store.hpp"
 #include "platform/headless/scripted_zip.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "platform/headless/virtual_clock.hpp"
@@ -56,6 +57,7 @@ public:
     HeadlessRenderer renderer;
     HeadlessAudio audio{calls};
     Dialogs dialogs{calls};
+    ScriptedStore store{folder_.path() / "store.json", device, clock, dialogs, calls};
     ScriptedHttp http{calls, clock};
     ScriptedZip zip{calls};
     RecordingAnalytics analytics;

@@ -6,7 +6,10 @@
 #include "content/machine_catalogue.hpp"
 #include "content/machine_num_service.hpp"
 #include "platform/clock.hpp"
+#include "platform/device.hpp"
 #include "platform/platform.hpp"
+#include "services/store/iap_service.hpp"
+#include "services/store/stuck_purchases_service.hpp"
 #include "services/analytics/logging_service.hpp"
 #include "services/app.hpp"
 #include "services/cloud_variable_service.hpp"
@@ -90,6 +93,9 @@ private:
         if (app_.notificationService.createOnce(app_.platform.notifications, *app_.i18nService))
             app_.notificationService->setNotificationsEnabled(app_.shared.user.settings.notificationsOn);
         logTimeAfter("NOTIFICATION_SERVICE");
+        app_.stuckPurchasesService.createOnce(app_);
+        const bool isNew = app_.platform.device.isIphoneOs() ? app_.iapService.createOnce(app_) : app_.iapService.createOnce<IapServiceGoogle>(app_);
+        if (isNew) app_.iapService->init();
     }
 
     void logTimeAfter(std::string_view service) {

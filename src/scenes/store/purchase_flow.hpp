@@ -68,4 +68,6 @@ private:
     bool waiting_ = false;
 };
 
+void showPurchaseOkDialog(App& app);
+
 }  // namespace slots

@@ -48,7 +48,10 @@ constexpr Millis FLASH_OUT = 1000ms;
 }  // namespace
 
 WheelScene::WheelScene(App& theApp, WheelKind kind)
-    : GameScene(theApp, "WHEEL"), kind_(kind), wheelService_(theApp.shared.appData.wheel, kind) {}
+    : GameScene(theApp, "WHEEL"),
+      kind_(kind),
+      wheelService_(theApp.shared.appData.wheel, kind),
+      purchaseFlow_(*this) {}
 
 void WheelScene::createScene(const WheelSceneParams& params) {
     const Pack art{fmt::format("{}lobby_{}", app.constants.LOBBY_RESOURCE_PACK_PREFIX, params.lobbyNumber),
@@ -193,14 +196,19 @@ void WheelScene::onNoServerTime() {
 }
 
 void WheelScene::proceedWithBuyingSpin(Status status) {
+    setUserActionEnabled(false);
     step("proceedWithBuyingSpin");
-    if (app.platform.device.isSimulator()) {
-        setUserActionEnabled(false);
-        runBoughtSpin(status);
-        return;
-    }
-    app.platform.dialogs.showAlert(
-        {"Store is not available", "Please check your account settings and Internet connection"});
+    const std::string product = wheelSpinProduct(status);
+    purchaseFlow_.buy(
+        {.product = product,
+         .listenerStep = "proceedWithBuyingSpin_transactionListener",
+         .onPurchased =
+             [this, product, status](PaidBy source) {
+                 if (source == PaidBy::store) app.purchaseLogService->logPurchase(product);
+                 runBoughtSpin(status);
+             },
+         .onAbandoned = [this] { setUserActionEnabled(true); },
+         .confirm = [this, product](const auto& answer) { confirmPrice(*this, product, answer); }});
 }
 
 void WheelScene::runBoughtSpin(Status status) {
@@ -231,7 +239,8 @@ void WheelScene::onWheelRotationEnd(double rotation) {
     print("WHEEL: Stopped on sector {}, won {}", wheelService_.getSectorForRotation(rotation), prize.money);
     const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, disc_->rotation); };
     if (std::exchange(boughtBonusSpinning_, false)) {
-        app.userFacadeService->update(grant);
+        // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
+        purchaseFlow_.redeem(grant);
         bonusTimerServiceListener(app.bonusTimerService->getSecondsLeft());
     } else {
         app.userFacadeService->update(grant);

@@ -43,6 +43,7 @@ private:
 
     WheelKind kind_;
     WheelService wheelService_;
+    PurchaseFlow purchaseFlow_;
     bool boughtBonusSpinning_ = false;
 
     stage::ImagePtr disc_;

@@ -72,6 +72,7 @@ void eachField(Is<UserRecord> auto& user, auto&& field) {
     field("rateUsSpin", user.rateUsSpin);
     field("settings", user.settings);
     field("innerWheelRotation", user.innerWheelRotation);
+    field("keptPayments", user.keptPayments);
     eachSharedField(user, field);
 }
 

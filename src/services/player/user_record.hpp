@@ -64,8 +64,10 @@ struct UserRecord {
     std::int64_t totalPurchases = 0;
     std::vector<std::string> purchases;
     std::vector<PurchaseLogEntry> purchasesExtended;
-    /// Products that were paid for while no screen was listening, waiting to be redeemed.
+    /// Products that have been paid for and not handed over yet, one entry per payment.
     std::vector<std::string> stuckPurchases;
+    /// The store's ids of the latest payments, so that one that is reported again does not count twice.
+    std::vector<std::string> keptPayments;
     std::vector<std::string> discountsUsed;
     std::vector<std::string> discountsSeen;
     std::vector<std::string> appPromotionsUsed;

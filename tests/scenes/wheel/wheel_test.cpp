@@ -123,6 +123,29 @@ TEST(Wheel, ABonusThatRipensDuringABoughtSpinWaitsForItsEnd) {
     EXPECT_EQ(game.find("statusRing")->rotation, 360) << "on from platinum, not back";
 }
 
+TEST(Wheel, ABoughtSpinThatIsCutOffIsSpunAgainForNothing) {
+    for (const char* device : {"iphone", "android"}) {
+        Harness game({.device = device});
+        openWheel(game);
+        game.tap("goldSpinBtn");
+        game.answerAlert("Cancel");
+        waitForButtons(game);
+        game.wait(1s);
+        game.tap("goldSpinBtn");
+        game.answerAlert("Proceed");
+        game.waitUntil([&] { return game.find("disc")->rotation > 360; }, "the spin");
+
+        game.restart();
+        const UserRecord before = game.user();
+        EXPECT_THAT(before.stuckPurchases, ElementsAre("goldWheelSpin"));
+        openWheel(game);
+        game.tap("goldSpinBtn");
+        expectPaid(game, before, 50, true);
+        EXPECT_THAT(game.user().stuckPurchases, IsEmpty());
+        EXPECT_THAT(game.user().purchases, ElementsAre("goldWheelSpin"));
+    }
+}
+
 TEST(Wheel, ASingleMachineAppGoesBackToItsMachine) {
     Harness game({.edition = "ostrelle", .blankScenes = {std::string(VIDEO_MACHINE_SCENE.name)}});
     game.gotoScene(VIDEO_WHEEL_SCENE.with({}));

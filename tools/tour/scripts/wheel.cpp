@@ -23,6 +23,12 @@ void spinFreeAndBought(Harness& game) {
     showSpin(game, "free");
     game.picture("counting-down");
     game.tap("platinumSpinBtn");
+    if (!game.device().device.isSimulator()) {
+        game.waitForAlert();
+        game.wait(500ms);
+        game.picture("price");
+        game.answerAlert("Proceed");
+    }
     showSpin(game, "bought");
     game.tap("lobbyBtn");
     game.waitForScene(LOBBY_SCENE.name);
@@ -45,7 +51,7 @@ void loseTheConnection(Harness& game) {
 
 void wheelScripts(Scripts& scripts) {
     for (const std::string edition : {"tarvik", "ombrel"}) {
-        scripts.add("wheel/" + edition, {.edition = edition, .device = "simulator"}, spinFreeAndBought);
+        scripts.add("wheel/" + edition, {.edition = edition}, spinFreeAndBought);
         scripts.add("wheel/" + edition + "_offline", {.edition = edition}, loseTheConnection);
     }
 }
