@@ -22,15 +22,24 @@ struct Listing {
 };
 
 constexpr auto LISTINGS = std::to_array<Listing>({
-    {"creditspack1", "Vault of Credits", "$99.99"},   {"creditspack2", "Chest of Credits", "$49.99"},
-    {"creditspack3", "Sack of Credits", "$19.99"},    {"creditspack4", "Bag of Credits", "$9.99"},
-    {"creditspack5", "Stack of Credits", "$4.99"},    {"creditspack6", "Handful of Credits", "$1.99"},
-    {"charmspack1", "Royal Charms", "$19.99"},        {"charmspack2", "Great Charms", "$9.99"},
-    {"charmspack3", "Fine Charms", "$4.99"},          {"charmspack4", "Lucky Charms", "$1.99"},
-    {"boostspack1", "x10 Boosts", "$19.99"},          {"boostspack2", "x5 Boosts", "$9.99"},
-    {"boostspack3", "x3 Boosts", "$4.99"},            {"boostspack4", "x2 Boosts", "$1.99"},
-    {"silverwheelspin", "Silver Wheel Spin", "$1.99"}, {"goldwheelspin", "Gold Wheel Spin", "$4.99"},
-    {"platinumwheelspin", "Platinum Wheel Spin", "$9.99"}, {"special_offer", "Special Offer", "$0.99"},
+    {"creditspack1", "Vault of Credits", "$99.99"},
+    {"creditspack2", "Chest of Credits", "$49.99"},
+    {"creditspack3", "Sack of Credits", "$19.99"},
+    {"creditspack4", "Bag of Credits", "$9.99"},
+    {"creditspack5", "Stack of Credits", "$4.99"},
+    {"creditspack6", "Handful of Credits", "$1.99"},
+    {"charmspack1", "Royal Charms", "$19.99"},
+    {"charmspack2", "Great Charms", "$9.99"},
+    {"charmspack3", "Fine Charms", "$4.99"},
+    {"charmspack4", "Lucky Charms", "$1.99"},
+    {"boostspack1", "x10 Boosts", "$19.99"},
+    {"boostspack2", "x5 Boosts", "$9.99"},
+    {"boostspack3", "x3 Boosts", "$4.99"},
+    {"boostspack4", "x2 Boosts", "$1.99"},
+    {"silverwheelspin", "Silver Wheel Spin", "$1.99"},
+    {"goldwheelspin", "Gold Wheel Spin", "$4.99"},
+    {"platinumwheelspin", "Platinum Wheel Spin", "$9.99"},
+    {"special_offer", "Special Offer", "$0.99"},
 });
 
 std::optional<Product> findProduct(const std::string& id) {
@@ -45,7 +54,8 @@ std::optional<Product> findProduct(const std::string& id) {
 std::vector<Transaction> readLedger(const std::filesystem::path& file) {
     std::vector<Transaction> open;
     try {
-        for (const JsonReader& payment : JsonReader::fromText(readWholeFile(file).value_or("[]"), "").items()) {
+        for (const JsonReader& payment :
+             JsonReader::fromText(readWholeFile(file).value_or("[]"), "").items()) {
             open.push_back({TransactionState::purchased, payment.get<std::string>("product"),
                             payment.get<std::string>("payment")});
         }
@@ -57,9 +67,13 @@ std::vector<Transaction> readLedger(const std::filesystem::path& file) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::filesystem::path ledger, const Device& device, const Clock& clock, Dialogs& dialogs,
-                       CallQueue& calls)
-    : ledger_(std::move(ledger)), isApple_(device.isIphoneOs()), clock_(clock), dialogs_(dialogs), calls_(calls) {}
+LocalStore::LocalStore(std::filesystem::path ledger, const Device& device, const Clock& clock,
+                       Dialogs& dialogs, CallQueue& calls)
+    : ledger_(std::move(ledger)),
+      isApple_(device.isIphoneOs()),
+      clock_(clock),
+      dialogs_(dialogs),
+      calls_(calls) {}
 
 void LocalStore::init(Listener listener) {
     listener_ = std::move(listener);
@@ -89,7 +103,9 @@ void LocalStore::purchase(const std::string& productId) {
 
 void LocalStore::finishTransaction(const Transaction& transaction) {
     std::vector<Transaction> open = open_;
-    const auto isIt = [&](const Transaction& payment) { return payment.identifier == transaction.identifier; };
+    const auto isIt = [&](const Transaction& payment) {
+        return payment.identifier == transaction.identifier;
+    };
     if (isApple_ && std::erase_if(open, isIt) > 0) keep(std::move(open));
 }
 
@@ -131,7 +147,8 @@ void LocalStore::showPurchaseSheet(const std::string& productId) {
 void LocalStore::keep(std::vector<Transaction> open) {
     Json::Array payments;
     for (const Transaction& payment : open) {
-        payments.emplace_back(Json::Object{{"product", payment.productIdentifier}, {"payment", payment.identifier}});
+        payments.emplace_back(
+            Json::Object{{"product", payment.productIdentifier}, {"payment", payment.identifier}});
     }
     writeWholeFile(ledger_, Json(payments).dump());
     open_ = std::move(open);

@@ -28,7 +28,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
                 .renderer = renderer_,
                 .audio = audio_,
                 .dialogs = dialogs_,
-.billing = store_,
+                .billing = store_,
                 .http = http_,
                 .zip = zip_,
                 .analytics = analytics_,

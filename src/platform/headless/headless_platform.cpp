@@ -33,7 +33,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
                 .renderer = options.renderer ? *options.renderer : renderer,
                 .audio = audio,
                 .dialogs = dialogs,
-.billing = store,
+                .billing = store,
                 .http = realHttp_ ? *realHttp_ : http,
                 .zip = realZip_ ? *realZip_ : zip,
                 .analytics = analytics,

@@ -8,8 +8,6 @@
 #include "platform/clock.hpp"
 #include "platform/device.hpp"
 #include "platform/platform.hpp"
-#include "services/store/iap_service.hpp"
-#include "services/store/stuck_purchases_service.hpp"
 #include "services/analytics/logging_service.hpp"
 #include "services/app.hpp"
 #include "services/cloud_variable_service.hpp"
@@ -22,6 +20,8 @@
 #include "services/sound/universal_sounds.hpp"
 #include "services/spin/bonus_game_service.hpp"
 #include "services/spin/spin_service.hpp"
+#include "services/store/iap_service.hpp"
+#include "services/store/stuck_purchases_service.hpp"
 #include "services/time/bonus_timer_service.hpp"
 #include "services/time/notification_service.hpp"
 #include "services/time/real_prizes_timer_service.hpp"
@@ -94,7 +94,9 @@ private:
             app_.notificationService->setNotificationsEnabled(app_.shared.user.settings.notificationsOn);
         logTimeAfter("NOTIFICATION_SERVICE");
         app_.stuckPurchasesService.createOnce(app_);
-        const bool isNew = app_.platform.device.isIphoneOs() ? app_.iapService.createOnce(app_) : app_.iapService.createOnce<IapServiceGoogle>(app_);
+        const bool isNew = app_.platform.device.isIphoneOs()
+                               ? app_.iapService.createOnce(app_)
+                               : app_.iapService.createOnce<IapServiceGoogle>(app_);
         if (isNew) app_.iapService->init();
     }
 

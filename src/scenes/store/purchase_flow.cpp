@@ -67,14 +67,16 @@ const UserRecord& PurchaseFlow::redeem(const std::function<void(UserRecord&)>& g
     switch (paid.source) {
         case PaidBy::simulator: app_.userFacadeService->update(grant); break;
         case PaidBy::store: app_.stuckPurchasesService->swapForGoods(paid.product, grant); break;
-        case PaidBy::stuckPurchase: app_.stuckPurchasesService->getAndRemoveStuckPurchase(paid.product, grant); break;
+        case PaidBy::stuckPurchase:
+            app_.stuckPurchasesService->getAndRemoveStuckPurchase(paid.product, grant);
+            break;
     }
     return app_.shared.user;
 }
 
 void PurchaseFlow::askStore() {
-    app_.iapService->setTransactionListener(order_.product, scope_,
-                                            [this](const platform::Transaction& event) { onTransaction(event); });
+    app_.iapService->setTransactionListener(
+        order_.product, scope_, [this](const platform::Transaction& event) { onTransaction(event); });
     app_.iapService->iosPurchase(order_.product);
 }
 
@@ -87,7 +89,8 @@ void PurchaseFlow::onTransaction(const platform::Transaction& transaction) {
     // On Android a purchase is consumed first, and comes back as that.
     const bool onAndroid = app_.platform.device.isAndroidOs();
     if (onAndroid && transaction.state == TransactionState::purchased) return;
-    const bool isPaid = transaction.state == (onAndroid ? TransactionState::consumed : TransactionState::purchased);
+    const bool isPaid =
+        transaction.state == (onAndroid ? TransactionState::consumed : TransactionState::purchased);
     if (isPaid && app_.stuckPurchasesService->has(order_.product)) return deliver(PaidBy::store);
 
     if (const auto alert = alertFor(transaction.state)) app_.platform.dialogs.showAlert(*alert);

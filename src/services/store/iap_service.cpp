@@ -39,8 +39,8 @@ IapService::IapService(App& app)
 IapService::IapService(App& app, const std::string& prefix, const std::string& suffix)
     : app_(app), billing_(app.platform.billing), scope_(app.stage) {
     for (const std::string& product : allProducts()) {
-        storeIds_[product] =
-            prefix + (product == SPECIAL_OFFER_PRODUCT ? "special_offer.creditspack" : lowerCase(product) + suffix);
+        storeIds_[product] = prefix + (product == SPECIAL_OFFER_PRODUCT ? "special_offer.creditspack"
+                                                                        : lowerCase(product) + suffix);
     }
 }
 
@@ -49,11 +49,13 @@ void IapService::init() {
         app_.loggingService->print("IAP_SERVICE: Available store is APPLE");
         connect();
     } else if (!app_.platform.device.isSimulator()) {
-        app_.platform.dialogs.showAlert({"IAP not supported", "In-app purchases are not supported on this system/device"});
+        app_.platform.dialogs.showAlert(
+            {"IAP not supported", "In-app purchases are not supported on this system/device"});
     }
 }
 
-void IapService::setTransactionListener(const std::string& logicalName, stage::Scope& owner, Listener listener) {
+void IapService::setTransactionListener(const std::string& logicalName, stage::Scope& owner,
+                                        Listener listener) {
     awaitedId_ = storeId(logicalName);
     transactionListener_ = std::move(listener);
     listening_.cancel();
@@ -86,11 +88,13 @@ void IapService::getProductInfoForItem(const std::string& logicalName,
         app_.loggingService->print("IAP_SERVICE: Loaded {} products", products.size());
         if (!timeout.isActive()) return;
         timeout.cancel();
-        const auto found = std::ranges::find(products, storeId(logicalName), &platform::Product::productIdentifier);
+        const auto found =
+            std::ranges::find(products, storeId(logicalName), &platform::Product::productIdentifier);
         if (found != products.end()) {
             onOk(*found);
         } else {
-            onError("Requested product [" + logicalName + "] cannot be found in the list of valid IAP products!");
+            onError("Requested product [" + logicalName +
+                    "] cannot be found in the list of valid IAP products!");
         }
     };
     std::vector<std::string> ids;
@@ -121,12 +125,14 @@ void IapService::onStoreEvent(const Transaction& transaction) {
 
 void IapService::keepPayment(const Transaction& transaction) {
     const auto product = getItemLogicalName(transaction.productIdentifier);
-    if (product && !transaction.identifier.empty()) app_.stuckPurchasesService->keep(*product, transaction.identifier);
+    if (product && !transaction.identifier.empty())
+        app_.stuckPurchasesService->keep(*product, transaction.identifier);
 }
 
 void IapService::passOn(const Transaction& transaction) {
     // A store need not name the product when it refuses.
-    const bool isAwaited = transaction.productIdentifier.empty() || transaction.productIdentifier == awaitedId_;
+    const bool isAwaited =
+        transaction.productIdentifier.empty() || transaction.productIdentifier == awaitedId_;
     if (listening_.isActive() && isAwaited) {
         const Listener listener = transactionListener_;
         listener(transaction);
@@ -147,7 +153,8 @@ void IapServiceGoogle::onStoreEvent(const Transaction& transaction) {
     LoggingService& log = *app_.loggingService;
     log.print("IAP_SERVICE: googleTransactionListener event = {}", describe(transaction));
     // Consuming makes the store forget a payment, so it is always kept first.
-    if (transaction.state == TransactionState::purchased && getItemLogicalName(transaction.productIdentifier)) {
+    if (transaction.state == TransactionState::purchased &&
+        getItemLogicalName(transaction.productIdentifier)) {
         keepPayment(transaction);
         billing_.consumePurchase(transaction.productIdentifier);
     }

@@ -25,13 +25,15 @@ void StuckPurchasesService::keep(const std::string& logicalName, const std::stri
     app_.userFacadeService->update([&](UserRecord& user) {
         user.stuckPurchases.push_back(logicalName);
         user.keptPayments.push_back(paymentId);
-        if (user.keptPayments.size() > REMEMBERED_PAYMENTS) user.keptPayments.erase(user.keptPayments.begin());
+        if (user.keptPayments.size() > REMEMBERED_PAYMENTS)
+            user.keptPayments.erase(user.keptPayments.begin());
     });
 }
 
 void StuckPurchasesService::handleStuckPurchaseEvent(const platform::Transaction& transaction) {
     const std::string state(nameOf(transaction.state));
-    app_.loggingService->print("STUCK_PURCHASE_SERVICE: event = {}, Transaction state = {}", describe(transaction), state);
+    app_.loggingService->print("STUCK_PURCHASE_SERVICE: event = {}, Transaction state = {}",
+                               describe(transaction), state);
     app_.iapService->finishTransaction(transaction);
     app_.flurryAnalyticsService->logEvent("SPService_handle_" + state);
 }
@@ -43,7 +45,8 @@ bool StuckPurchasesService::has(const std::string& logicalName) {
 void StuckPurchasesService::swapForGoods(const std::string& logicalName, const Grant& grant) {
     app_.userFacadeService->update([&](UserRecord& user) {
         const auto entry = std::ranges::find(user.stuckPurchases, logicalName);
-        if (entry == user.stuckPurchases.end()) throw std::logic_error(logicalName + " has not been paid for");
+        if (entry == user.stuckPurchases.end())
+            throw std::logic_error(logicalName + " has not been paid for");
         user.stuckPurchases.erase(entry);
         grant(user);
     });

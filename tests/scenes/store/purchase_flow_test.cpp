@@ -24,9 +24,10 @@ public:
     explicit Till(App& theApp) : GameScene(theApp, "TILL") {}
 
     void buy() {
-        flow_.buy({.product = PRODUCT,
-                   .onPurchased = [this](PaidBy) { flow_.redeem([](UserRecord& user) { ++user.statusPoints; }); },
-                   .takesFurtherCopies = true});
+        flow_.buy(
+            {.product = PRODUCT,
+             .onPurchased = [this](PaidBy) { flow_.redeem([](UserRecord& user) { ++user.statusPoints; }); },
+             .takesFurtherCopies = true});
     }
 
 private:
@@ -87,14 +88,17 @@ std::vector<Outcome> outcomes() {
              game.device().store.makesPurchases = false;
              buy(game);
          },
-         0, {}, "Your account cannot make purchases, please check your settings and try again later"},
+         0,
+         {},
+         "Your account cannot make purchases, please check your settings and try again later"},
         {"another product arrives meanwhile",
          [](Harness& game) {
              buy(game);
              game.device().store.report(game.device().store.charge(idOf(game, "boostsPack1")));
              game.answerAlert("Cancel");
          },
-         0, {"boostsPack1"}},
+         0,
+         {"boostsPack1"}},
         {"paid after the screen has gone",
          [](Harness& game) {
              staySilent(game);
@@ -103,14 +107,16 @@ std::vector<Outcome> outcomes() {
              game.gotoScene(TILL.with({}));
              game.device().store.report(game.device().store.charge(idOf(game)));
          },
-         0, {PRODUCT}},
+         0,
+         {PRODUCT}},
         {"paid twice before restarts, one redeemed",
          [=](Harness& game) {
              paidAndKilled(game);
              paidAndKilled(game);
              buy(game);
          },
-         1, {PRODUCT}},
+         1,
+         {PRODUCT}},
         {"reported twice",
          [](Harness& game) {
              staySilent(game);
@@ -151,7 +157,7 @@ TEST_P(Purchases, NoFailingStepOfTheSavesLosesOrDoublesAPayment) {
         game.tolerateError("");
         game.device().store.answerNextWith(TransactionState::purchased);
         buy(game);
-        game.device().faults.cutOffAt(operation);
+        game.device().faults.failFrom(operation);
         game.wait(1s);
 
         game.restart();

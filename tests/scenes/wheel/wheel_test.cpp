@@ -8,6 +8,7 @@
 #include "scenes/routes/lobby.hpp"
 #include "scenes/routes/machine.hpp"
 #include "services/shared_state.hpp"
+#include "services/store/iap_service.hpp"
 #include "services/time/bonus_timer_service.hpp"
 #include "tour/wheel_play.hpp"
 #include "widgets/bitmap_counter_widget.hpp"
@@ -133,6 +134,7 @@ TEST(Wheel, ABoughtSpinThatIsCutOffIsSpunAgainForNothing) {
         game.wait(1s);
         game.tap("goldSpinBtn");
         game.answerAlert("Proceed");
+        game.answerAlert("Buy");
         game.waitUntil([&] { return game.find("disc")->rotation > 360; }, "the spin");
 
         game.restart();
@@ -144,6 +146,41 @@ TEST(Wheel, ABoughtSpinThatIsCutOffIsSpunAgainForNothing) {
         EXPECT_THAT(game.user().stuckPurchases, IsEmpty());
         EXPECT_THAT(game.user().purchases, ElementsAre("goldWheelSpin"));
     }
+}
+
+TEST(Wheel, ASecondSpinDeliveredDuringTheFirstIsKept) {
+    for (const char* device : {"iphone", "android"}) {
+        Harness game({.device = device});
+        openWheel(game);
+        const UserRecord before = game.user();
+        game.tap("goldSpinBtn");
+        game.answerAlert("Proceed");
+        game.answerAlert("Buy");
+        game.waitUntil([&] { return game.find("disc")->rotation > 360; }, "the spin");
+        auto& store = game.device().store;
+        store.report(store.charge(game.app().iapService->storeId("goldWheelSpin")));
+        expectPaid(game, before, 50, true);
+        EXPECT_THAT(game.user().stuckPurchases, ElementsAre("goldWheelSpin"));
+    }
+}
+
+TEST(Wheel, AStoreThatFailsGivesTheButtonsBack) {
+    Harness game;
+    openWheel(game);
+    game.device().store.loadsProducts = false;
+    game.tap("goldSpinBtn");
+    EXPECT_EQ(game.waitForAlert().message,
+              "Cannot load product info: Store is not active or cannot load products");
+    game.answerAlert("OK");
+    game.wait(1s);
+
+    game.device().store.loadsProducts = true;
+    game.device().store.answerNextWith(platform::TransactionState::failed);
+    game.tap("goldSpinBtn");
+    game.answerAlert("Proceed");
+    game.answerAlert("OK");
+    waitForButtons(game);
+    EXPECT_THAT(game.user().purchases, IsEmpty());
 }
 
 TEST(Wheel, ASingleMachineAppGoesBackToItsMachine) {

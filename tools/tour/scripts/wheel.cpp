@@ -28,6 +28,7 @@ void spinFreeAndBought(Harness& game) {
         game.wait(500ms);
         game.picture("price");
         game.answerAlert("Proceed");
+        game.answerAlert("Buy");
     }
     showSpin(game, "bought");
     game.tap("lobbyBtn");
