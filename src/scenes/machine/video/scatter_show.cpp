@@ -11,6 +11,12 @@ constexpr int TEASE_COUNT = 2;
 /// Lets the tease start the line show before the end of the free spins stops it.
 constexpr Millis END_OVERLAY_MARGIN = 100ms;
 
+/// Two bursts of four.
+constexpr std::array<Millis, 8> PULSE_STARTS{0ms, 100ms, 200ms, 300ms, 650ms, 750ms, 850ms, 950ms};
+constexpr Millis PULSE_TIME = 50ms;
+constexpr double PULSE_SIZE = 0.06;
+constexpr Millis PULSE_SHOW_TIME = 1500ms;
+
 }  // namespace
 
 ScatterShow::ScatterShow(VideoParts& parts, ScatterPresentation config)
@@ -49,13 +55,22 @@ void ScatterShow::removeRectangles() {
     flags.delayToShowFreeSpinsOverlay.reset();
 }
 
+void ScatterShow::customUIOnSpin() {
+    if (hasScatterSet()) setStep("handleMatrix");
+}
+
+void ScatterShow::setStep(std::string_view function) const {
+    parts_.screen.app.loggingService->logAppFlowStep(
+        fmt::format("{}_CUSTOM_UI_{}", config_.stagePrefix, function));
+}
+
 void ScatterShow::dialogsEnd() {
     step("dialogsEnd");
     print("dialogsEnd");
     int count = 0;
     for (const int symbol : config_.symbols)
         count += parts_.show.lastSpinResponse().slotmachineState.getAmountOfElements(symbol);
-    print(fmt::format("Total scatters on spin = {}", count));
+    if (!hasScatterSet()) print(fmt::format("Total scatters on spin = {}", count));
 
     const bool teases = config_.tease && count == TEASE_COUNT;
     flags.handleLinesShow = !teases;
@@ -67,7 +82,7 @@ void ScatterShow::dialogsEnd() {
 
 std::vector<ReelSymbol*> ScatterShow::collectScatters() {
     step("dialogsEnd_play_scatters");
-    step("getSymbolsByName");
+    hasScatterSet() ? setStep("getSymbolsByName") : step("getSymbolsByName");
     return getSymbolsByName(parts_.reels, config_.symbols);
 }
 
@@ -76,7 +91,10 @@ void ScatterShow::runHighlight() {
     const bool hasLines = !parts_.show.lastSpinResponse().payout.payouts.empty();
     parts_.scope.after(hasLines ? parts_.show.getSpinDelay() : Millis{}, [this, scatters] {
         parts_.slotmachineSpecificSounds.playScatter();
-        parts_.lineDrawing.stopLinesShow([this, scatters] { parts_.scope.run(playScatters(scatters)); });
+        parts_.lineDrawing.stopLinesShow([this, scatters] {
+            const bool pulses = config_.highlight == ScatterPresentation::Highlight::Pulse;
+            parts_.scope.run(pulses ? pulseScatters(scatters) : playScatters(scatters));
+        });
     });
 }
 
@@ -89,6 +107,18 @@ stage::Task ScatterShow::playScatters(std::vector<ReelSymbol*> scatters) {
     }
     co_await lastPass;
     frames_.clear();
+    parts_.dialogs.showNextDialog();
+}
+
+stage::Task ScatterShow::pulseScatters(std::vector<ReelSymbol*> scatters) {
+    const Callback pulse = [scatters] {
+        for (ReelSymbol* scatter : scatters) scatter->pulse(PULSE_TIME, PULSE_SIZE);
+    };
+    pulse();
+    for (const Millis start : std::span(PULSE_STARTS).subspan(1)) parts_.scope.after(start, pulse);
+    // These frames stay until the next spin.
+    frames_.add(scatters);
+    co_await parts_.scope.wait(PULSE_SHOW_TIME);
     parts_.dialogs.showNextDialog();
 }
 

@@ -19,6 +19,7 @@ public:
     void endOfEnterScene() override;
     void startOfExitScene() override;
     void removeRectangles() override;
+    void customUIOnSpin() override;
     void dialogsEnd() override;
 
 protected:
@@ -30,9 +31,15 @@ protected:
     const ScatterPresentation config_;
 
 private:
+    /// Several symbols count as scatters, and free spins substitute among them. Such a machine logs a little
+    /// differently.
+    bool hasScatterSet() const { return config_.symbols.size() > 1; }
+    void setStep(std::string_view function) const;
+
     std::vector<ReelSymbol*> collectScatters();
     void runHighlight();
     stage::Task playScatters(std::vector<ReelSymbol*> scatters);
+    stage::Task pulseScatters(std::vector<ReelSymbol*> scatters);
     void runTease();
     void endTease(const std::vector<ReelSymbol*>& scatters);
 
