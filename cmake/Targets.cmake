@@ -19,7 +19,7 @@ endif()
 if(SLOTS_QUICK)
   set(SLOTS_LEVEL -O0)
 else()
-  set(SLOTS_LEVEL -O1)
+  set(SLOTS_LEVEL -O1 -Wno-array-bounds -Wno-stringop-overflow) # false alarms of g++ 12 in std::string
 endif()
 slots_precompile(pch_game ${SLOTS_LEVEL})
 slots_precompile(pch_tests -O0 <gtest/gtest.h> <gmock/gmock.h>)

@@ -61,6 +61,7 @@ public:
 
     /// Replaces the touch listener. A group's listener hears the touches that hit a node below it.
     void setTouchListener(TouchListener listener);
+    bool hasTouchListener() const { return touchListener_ != nullptr; }
     /// Drops the listeners of the node and all below it; the picture stays.
     virtual void dropListeners();
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tour/monkey.hpp"
 #include "tour/runner/run_script.hpp"
 
 namespace slots::tour {
@@ -20,6 +21,9 @@ struct Options {
     std::string device;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
     bool list = false;
+    bool monkey = false;
+    MonkeyRun run;
+    double minutes = 10;
 };
 
 std::vector<Script> chooseScripts(const Options& options) {
@@ -78,7 +82,16 @@ std::vector<std::string> runAll(const std::vector<Script>& scripts, const Option
     return failed;
 }
 
+int monkey(const Options& options) {
+    MonkeyRun run = options.run;
+    run.device = options.device;
+    run.time = options.minutes * Millis(1min);
+    fmt::print("{}, seed {}, {:g} minutes: {}\n", run.edition, run.seed, options.minutes, playAtRandom(run));
+    return EXIT_SUCCESS;
+}
+
 int tour(const Options& options) {
+    if (options.monkey) return monkey(options);
     const auto scripts = chooseScripts(options);
     if (options.list) {
         for (const auto& script : scripts) fmt::print("{}\n", script.name);
@@ -104,6 +117,11 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(slots::platform::deviceNames()));
     line.add_option("--jobs", options.jobs, "How many scripts run at once")->check(CLI::PositiveNumber);
     line.add_flag("--list", options.list, "Prints the scripts' names and plays nothing");
+    auto* monkey = line.add_flag("--monkey", options.monkey, "Plays at random instead, without pictures");
+    line.add_option("--edition", options.run.edition, "The edition to play at random")->needs(monkey);
+    line.add_option("--seed", options.run.seed, "Decides the save, the device and every touch")
+        ->needs(monkey);
+    line.add_option("--minutes", options.minutes, "Of game time")->check(CLI::PositiveNumber)->needs(monkey);
     CLI11_PARSE(line, argc, argv);
     try {
         return slots::tour::tour(options);
