@@ -9,6 +9,7 @@
 #include "platform/disk_files.hpp"
 #include "platform/headless/temporary_folder.hpp"
 #include "platform/media_headers.hpp"
+#include "support/damage.hpp"
 
 namespace slots::platform {
 namespace {
@@ -61,6 +62,18 @@ TEST_F(DesktopServices, ZipUnpacksWholeOrNotAtAll) {
 
     EXPECT_THAT(extract(makeArchive({"a.png", "b.ogg"})).entries, ElementsAre("a.png", "b.ogg"));
     EXPECT_EQ(readWholeFile(root / "out/b.ogg"), "content");
+}
+
+TEST_F(DesktopServices, NoDamageToAnArchiveLeavesAFileWithOtherContent) {
+    const std::string whole = *readWholeFile(makeArchive({"a.png", "b.ogg"}));
+    Random random(1);
+    for (int round = 0; round < 1000; ++round) {
+        fs::remove_all(root / "out");
+        writeWholeFile(root / "damaged.zip", damaged(whole, random), Flush::no);
+        for (const std::string& entry : extract(root / "damaged.zip").entries) {
+            ASSERT_EQ(readWholeFile(root / "out" / entry), "content") << "round " << round;
+        }
+    }
 }
 
 TEST_F(DesktopServices, TheMixerLoopsWithoutAGapAndNeverClips) {

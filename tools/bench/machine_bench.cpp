@@ -1,0 +1,93 @@
+// What playing costs: the game's own work in a frame, and the memory that visits to the machines leave
+// behind.
+
+#include <algorithm>
+#include <fstream>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "content/machine_catalogue.hpp"
+#include "platform/desktop/sdl_renderer.hpp"
+#include "platform/disk_files.hpp"
+#include "stage/stage.hpp"
+#include "tour/machine_play.hpp"
+
+namespace slots::bench {
+namespace {
+
+using RealClock = std::chrono::steady_clock;
+
+constexpr int FRAMES = 5 * 60 * FRAMES_PER_SECOND;
+
+tour::Launch highRoller(const char* edition) {
+    return {
+        .edition = edition, .level = 200, .balance = Credits{2'500'000'000}, .save = [](UserRecord& user) {
+            user.settings.gotBonusForRateApp = true;
+            user.luckySpin = -1;
+        }};
+}
+
+/// Five minutes of auto spin: step, tree walk and batching, with a renderer that draws nothing.
+void frameWork(benchmark::State& state, const char* edition, const char* machine) {
+    std::vector<double> frames;
+    for ([[maybe_unused]] auto round : state) {
+        tour::Harness game(highRoller(edition));
+        game.enterMachine(machine);
+        game.hold("spinBtn", 1s);
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            // Waiting at an overlay or in a bonus game would count as cheap frames.
+            if (!game.overlay().empty() || !game.sees("autoSpinBtn")) {
+                game.enterMachine(machine);
+                game.hold("spinBtn", 1s);
+            }
+            const auto start = RealClock::now();
+            game.step();
+            game.app().stage.draw();
+            frames.push_back(Millis(RealClock::now() - start).count());
+        }
+    }
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
+}
+
+double residentMegabytes() {
+    long all = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> all >> resident;
+    return static_cast<double>(resident * ::sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// Above that of an empty window. A software renderer keeps its textures in this memory too.
+void memoryOverAllMachines(benchmark::State& state) {
+    for ([[maybe_unused]] auto round : state) {
+        platform::SdlRenderer renderer({.screen = {1136, 640}, .offscreen = true},
+                                       platform::defaultResourceFolder());
+        renderer.beginFrame();
+        renderer.endFrame();
+        renderer.snapshot();
+        const double empty = residentMegabytes();
+
+        tour::Launch launch = highRoller("tarvik");
+        launch.backends.renderer = &renderer;
+        tour::Harness game(launch);
+        for (const char* visit : {"first_round_peak_MB", "second_round_peak_MB"}) {
+            double peak = 0;
+            for (const MachineParams* machine : game.app().machineCatalogue->all()) {
+                game.enterMachine(machine->id);
+                game.app().stage.draw();
+                renderer.snapshot();
+                peak = std::max(peak, residentMegabytes() - empty);
+            }
+            state.counters[visit] = peak;
+        }
+    }
+}
+
+BENCHMARK_CAPTURE(frameWork, classic, "tarvik", "honey")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(frameWork, video, "ombrel", "golden_eye")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(memoryOverAllMachines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+}  // namespace slots::bench
