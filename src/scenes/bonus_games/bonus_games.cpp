@@ -9,9 +9,13 @@ void registerBonusGames(App& app) {
     addAlpinist(app);
     addBrazil2014(app);
     addCleverMonkey(app);
+    addCorsair(app);
+    addEskimos(app);
+    addHoney(app);
     addKolobok(app);
     addLuckyImp(app);
     addMiner(app);
+    addTavern(app);
     addYummyFruits(app);
     addZarizodIru(app);
 }

@@ -25,7 +25,8 @@ private:
 
     void build() override {
         const std::vector<stage::Sequence> openings{
-            once("win1", {"sunduk", "sunduk_sokrovisha_01", "sunduk_sokrovisha_02", "sunduk_sokrovisha_03"}, OPEN_TIME),
+            once("win1", {"sunduk", "sunduk_sokrovisha_01", "sunduk_sokrovisha_02", "sunduk_sokrovisha_03"},
+                 OPEN_TIME),
             once("lose", {"sunduk", "sunduk_kosti_01", "sunduk_kosti_02"}, OPEN_TIME)};
         for (int chest = 0; chest < CHESTS; ++chest)
             addPickable(view->addSprite(openings, onScreen(0.1 + 0.2 * chest, 0.76)));
@@ -68,6 +69,7 @@ private:
     static constexpr auto ROLL_SOUND = "cor_sbonus_open.aac";
     static constexpr auto WIN_SOUND = "cor_sbonus_win.aac";
     static constexpr auto LOSE_SOUND = "cor_sbonus_lose.aac";
+    static constexpr Point CAPTAIN_PLACE{328, 75};  ///< where his frames meet the table's edge
     static constexpr Millis ROLL_TIME = 2250ms;
     static constexpr Millis DEALER_PAUSE = 300ms;
     static constexpr Millis COUNTER_TIME = 1000ms;
@@ -75,13 +77,17 @@ private:
     static constexpr Millis LOSE_DELAY = 6000ms;
 
     void build() override {
+        captain_ = view->addSprite({still("waiting", "captain_waiting"), still("beaten", "captain_beaten"),
+                                    still("gloating", "captain_gloating")},
+                                   CAPTAIN_PLACE);
         addPickable(addDie(onScreen(0.33, 0.58)));
         dealerDie_ = addDie(onScreen(0.67, 0.58));
         duel_ = fitDiceDuel(round().peek().value().won(), app.random);
     }
 
     stage::SpritePtr addDie(Point at) {
-        std::vector<stage::Sequence> sequences{endless("rotating", numbered("kosti_vrashenie_{}", 1, 4), 400ms)};
+        std::vector<stage::Sequence> sequences{
+            endless("rotating", numbered("kosti_vrashenie_{}", 1, 4), 400ms)};
         for (int face = 1; face <= DIE_FACES; ++face)
             sequences.push_back(still(std::to_string(face), fmt::format("kosti_{}", face)));
         stage::SpritePtr die = view->addSprite(std::move(sequences), at);
@@ -104,11 +110,14 @@ private:
         step("displayResults");
         const Pick pick = take();
         sounds().play(pick.won() ? WIN_SOUND : LOSE_SOUND);
+        captain_->setSequence(pick.won() ? "beaten" : "gloating");
+        if (pick.won()) fadeIn(show("duel_gold", userDie.at()), COUNTER_TIME);
         const CounterPtr counter = showCounter(pick.coefficient, userDie.at() - onScreen(0, 0.2));
         co_await stepAfter(fadeIn(counter, COUNTER_TIME), "displayResults_transition1");
         comeBackToSlotMachine(pick.won() ? WIN_DELAY : LOSE_DELAY);
     }
 
+    stage::SpritePtr captain_;
     stage::SpritePtr dealerDie_;
     DiceDuel duel_;
 };

@@ -27,10 +27,12 @@ private:
     static constexpr Millis LOSE_DELAY = 4000ms;
 
     void build() override {
-        for (int hole = 0; hole < HOLES; ++hole) addPickable(show("prorub", onScreen(0.14 + 0.23 * hole, 0.87)));
-        eskimo_ = view->addSprite({still("normal", "eskimosik_bonus_1"), fishing("movingWin", "eskimosik_bonus_11"),
-                                   fishing("movingLose", "eskimosik_bonus_12")},
-                                  onScreen(0.5, 0.57));
+        for (int hole = 0; hole < HOLES; ++hole)
+            addPickable(show("prorub", onScreen(0.185 + 0.21 * hole, 0.87)));
+        eskimo_ =
+            view->addSprite({still("normal", "eskimosik_bonus_1"), fishing("movingWin", "eskimosik_bonus_11"),
+                             fishing("movingLose", "eskimosik_bonus_12")},
+                            onScreen(0.5, 0.57));
     }
 
     stage::Sequence fishing(std::string name, std::string lastFrame) const {
@@ -74,7 +76,8 @@ private:
                                  still("normal", "b_rusalka")};
         const std::size_t band = prizeBand(coefficient);
         const bool mermaid = band == catches.size() - 1;
-        catch_ = view->addSprite({catches[band]}, hole + (mermaid ? onScreen(0.08, -0.2) : onScreen(0.1, -0.27)));
+        catch_ =
+            view->addSprite({catches[band]}, hole + (mermaid ? onScreen(0.08, -0.2) : onScreen(0.1, -0.27)));
         catch_->play();
     }
 

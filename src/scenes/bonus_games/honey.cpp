@@ -1,3 +1,4 @@
+#include "base/random.hpp"
 #include "content/build_constants.hpp"
 #include "scenes/bonus_games/machines.hpp"
 #include "scenes/bonus_games/pick_scene.hpp"
@@ -44,10 +45,10 @@ private:
             addPickable(hives_.back());
         }
         constexpr auto POSE = "medved_bonus_2_{}";
-        bear_ = view->addSprite({still("normal", "medved_bonus_1"), once("punch", numbered(POSE, 1, 7), PUNCH_TIME),
-                                 once("win", numbered(POSE, 8, 13), FEAST_TIME),
-                                 once("lose", numbered(POSE, 14, 16), 400ms)},
-                                onScreen(0.09, 0.65));
+        bear_ = view->addSprite(
+            {still("normal", "medved_bonus_1"), once("punch", numbered(POSE, 1, 7), PUNCH_TIME),
+             once("win", numbered(POSE, 8, 13), FEAST_TIME), once("lose", numbered(POSE, 14, 16), 400ms)},
+            onScreen(0.09, 0.65));
         show("bonus_kusty", onScreen(0.5, 1))->anchorY = 1;
     }
 
@@ -121,15 +122,16 @@ private:
     static std::vector<std::string> poses(std::initializer_list<int> numbers) {
         std::vector<std::string> frames;
         for (const int number : numbers)
-            frames.push_back(number == 0 ? "medved_superbonus" : fmt::format("medved_superbonus_left_ruka_{}", number));
+            frames.push_back(number == 0 ? "medved_superbonus"
+                                         : fmt::format("medved_superbonus_left_ruka_{}", number));
         return frames;
     }
 
     void build() override {
-        addPickable(view->addSprite({once("win", poses({0, 1, 3, 4, 8, 9, 10}), DIP_TIME),
-                                     once("lose", poses({0, 13, 14}), DIP_TIME),
-                                     endless("lose2", poses({20, 21, 20, 22}), 800ms)},
-                                    onScreen(0.5, 0.69)));
+        addPickable(view->addSprite(
+            {once("win", poses({0, 1, 3, 4, 8, 9, 10}), DIP_TIME), once("lose", poses({0, 13, 14}), DIP_TIME),
+             endless("lose2", poses({20, 21, 20, 22}), 800ms)},
+            onScreen(0.5, 0.69)));
     }
 
     stage::Task reveal(Choice choice) override {
@@ -147,7 +149,8 @@ private:
         step("displayResults");
         const CounterPtr counter = showCounter(pick.coefficient, onScreen(0.5, 0.4));
         fadeIn(counter, COUNTER_FADE);
-        co_await stepAfter(scope.tween(counter, {.y = -0.1 * CH}, COUNTER_RISE), "displayResults_transition1");
+        co_await stepAfter(scope.tween(counter, {.y = -0.1 * CH}, COUNTER_RISE),
+                           "displayResults_transition1");
         comeBackToSlotMachine(RETURN_DELAY);
     }
 

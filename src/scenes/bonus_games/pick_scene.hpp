@@ -14,6 +14,8 @@ struct Choice {
     Point touch{};
 
     Point at() const { return node->position(); }
+    /// Null unless the object is a sprite.
+    stage::SpritePtr sprite() const { return std::dynamic_pointer_cast<stage::Sprite>(node); }
 };
 
 /// A game of picks among closed objects. A game gives its screen (`build`) and the timeline of one pick

@@ -18,6 +18,8 @@ private:
     static constexpr int COINS = 5;
     static constexpr double WIN_FONT_SIZE = 24;
     static constexpr double EXIT_FONT_SIZE = 22;
+    static constexpr Color SHADOW = Color::grey(0.5, 0.5);
+    static constexpr Color BLUE = Color::bytes(16, 56, 190);
     static constexpr Millis TURN_TIME = 300ms;
     static constexpr Millis TEXT_FADE = 500ms;
     static constexpr Millis LOSE_DELAY = 1500ms;
@@ -49,22 +51,20 @@ private:
 
     void inscribe(Point at, const std::string& words, double size) {
         const auto write = [&](Point where, Color color) {
-            fadeIn(view->addText(app.stage, words, where, {.font = "Cuprum-Bold", .size = size, .paint = color}),
+            fadeIn(view->addText(app.stage, words, where, {.font = "display", .size = size, .paint = color}),
                    TEXT_FADE);
         };
         write(at + Point{1, 1}, SHADOW);
         write(at, BLUE);
     }
-
-    static constexpr Color SHADOW{128, 128, 128, 128};
-    static constexpr Color BLUE{16, 56, 190, 255};
 };
 
 /// One dish cover hides a roast chicken, the other its bones.
 class DishGame : public CoveredSuperBonus {
 public:
     explicit DishGame(App& theApp)
-        : CoveredSuperBonus(theApp, {.component = "TAVERN_BONUS_GAME_2", .touchHandler = "onPlateTouchListener"},
+        : CoveredSuperBonus(theApp,
+                            {.component = "TAVERN_BONUS_GAME_2", .touchHandler = "onPlateTouchListener"},
                             {.covers = {{{"bludo", onScreen(0.27, 0.48)}, {"bludo", onScreen(0.73, 0.48)}}},
                              .openSound = "tavern_sb_open.wav",
                              .revealStep = "displaySymbolBehindPlate",

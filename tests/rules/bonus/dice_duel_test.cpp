@@ -1,9 +1,9 @@
 #include "rules/bonus/dice_duel.hpp"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 namespace slots {
 namespace {
