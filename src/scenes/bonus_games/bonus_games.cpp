@@ -11,10 +11,13 @@ void registerBonusGames(App& app) {
     addCleverMonkey(app);
     addCorsair(app);
     addEskimos(app);
+    addFairyFrog(app);
     addHoney(app);
     addKolobok(app);
     addLuckyImp(app);
     addMiner(app);
+    addRedemption(app);
+    addRobinson(app);
     addTavern(app);
     addYummyFruits(app);
     addZarizodIru(app);
