@@ -9,6 +9,7 @@
 #include "scenes/routes/store.hpp"
 #include "scenes/routes/vip_room.hpp"
 #include "scenes/routes/wheel.hpp"
+#include "scenes/store/discount_banners.hpp"
 #include "services/shared_state.hpp"
 #include "services/support/email_service.hpp"
 #include "stage/scene_manager.hpp"
@@ -59,6 +60,7 @@ void LobbyView::enter() {
     wall_.enter();
     decor_.enter();
     socialButtons_->enter();
+    showDueDiscountBanner({screen_, [this] { topBar_.countBalance(); }, [this] { showStore(); }});
 }
 
 void LobbyView::exit() {

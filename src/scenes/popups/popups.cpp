@@ -8,6 +8,7 @@
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/video_paytable_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
+#include "scenes/store/store_overlay.hpp"
 
 namespace slots {
 
@@ -18,6 +19,7 @@ void registerPopups(App& app) {
     registerNotEnoughDialog(app);
     registerPaytableOverlay(app);
     registerSettingsOverlay(app);
+    registerStoreOverlay(app);
     registerVideoPaytableOverlay(app);
     registerVipRoomOverlay(app);
 }

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "widgets/bitmap_counter_widget.hpp"
+#include "widgets/screen.hpp"
 
 namespace slots {
 
-class Screen;
+struct CreditsBonus;
 
 /// What a banner needs of the lobby.
 struct BannerHost {
     Screen& screen;
-    /// The banner goes in front of what this holds.
-    stage::GroupPtr parent;
-    CounterPtr balanceLabel;
+    Callback countBalance;
     Callback showStore;
 };
 
-/// Shows the banner of a discount that the player has not seen, until it is tapped or the host's scene exits.
-/// False when there is none, which leaves the turn to the app promotion.
-bool showDiscountBanner(const BannerHost& host);
+/// Covers the host with the banner of a discount until it is tapped.
+void showDiscountBanner(const BannerHost& host, const CreditsBonus& bonus);
+
+/// Shows the banner of a discount that the player has not seen. False when there is none, which leaves the
+/// turn to the app promotion.
+bool showDueDiscountBanner(const BannerHost& host);
 
 }  // namespace slots
