@@ -19,9 +19,9 @@ endif()
 if(SLOTS_QUICK)
   set(SLOTS_LEVEL -O0)
 else()
-  set(SLOTS_LEVEL -O1 -Wno-array-bounds -Wno-stringop-overflow) # false alarms of g++ 12 in std::string
+  set(SLOTS_LEVEL -O1)
 endif()
-slots_precompile(pch_game "${SLOTS_LEVEL}")
+slots_precompile(pch_game ${SLOTS_LEVEL})
 slots_precompile(pch_tests -O0 <gtest/gtest.h> <gmock/gmock.h>)
 target_link_libraries(pch_tests PRIVATE GTest::gmock)
 

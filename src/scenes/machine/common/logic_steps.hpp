@@ -10,7 +10,8 @@ namespace slots {
 /// The app-flow steps of one part of a machine screen, from its "setView" to its "cleanup".
 class LogicSteps {
 public:
-    LogicSteps(LoggingService& log, std::string component) : log_(log), prefix_(std::move(component) + "_") {
+    LogicSteps(LoggingService& log, std::string_view component)
+        : log_(log), prefix_(fmt::format("{}_", component)) {
         (*this)("setView");
     }
     LogicSteps(const LogicSteps&) = delete;
