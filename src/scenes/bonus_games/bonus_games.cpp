@@ -16,6 +16,8 @@ void registerBonusGames(App& app) {
     addKolobok(app);
     addLuckyImp(app);
     addMiner(app);
+    addMyGarage(app);
+    addStrawberries(app);
     addRedemption(app);
     addRobinson(app);
     addTavern(app);

@@ -48,7 +48,8 @@ void MiniSlotMachine::onSpin() {
     spinning_ = true;
     atFullSpeed_ = stopRequested_ = false;
     for (int number = 1; number <= REELS; ++number)
-        scope_.after(REEL_START_DELAY * (number - 1), [this, number] { reelOf(number).motion.start(TIMING); });
+        scope_.after(REEL_START_DELAY * (number - 1),
+                     [this, number] { reelOf(number).motion.start(TIMING); });
     scope_.onFrame([this](Millis) {
         for (int number = 1; number <= REELS; ++number) update(number);
     });

@@ -68,12 +68,14 @@ private:
         std::string_view label;
         double x;
     };
-    static constexpr std::array<Column, 3> COLUMNS{{{GarageTool::Wrench, "fon_klyuch", "wrenchesLabel", 0.351},
-                                                    {GarageTool::Hammer, "fon_kuvalda", "hammerLabel", 0.5},
-                                                    {GarageTool::Saw, "fon_nozhovka", "sawLabel", 0.649}}};
+    static constexpr std::array<Column, 3> COLUMNS{
+        {{GarageTool::Wrench, "fon_klyuch", "wrenchesLabel", 0.351},
+         {GarageTool::Hammer, "fon_kuvalda", "hammerLabel", 0.5},
+         {GarageTool::Saw, "fon_nozhovka", "sawLabel", 0.649}}};
 
     static std::string prizeFrame(int value) {
-        constexpr std::array<std::pair<int, int>, 6> PICTURES_FROM{{{23, 4}, {18, 8}, {15, 6}, {12, 3}, {8, 7}, {5, 2}}};
+        constexpr std::array<std::pair<int, int>, 6> PICTURES_FROM{
+            {{23, 4}, {18, 8}, {15, 6}, {12, 3}, {8, 7}, {5, 2}}};
         for (const auto& [least, picture] : PICTURES_FROM)
             if (value >= least) return fmt::format("simbol_bonus_{}", picture);
         return "simbol_bonus_5";
@@ -84,17 +86,20 @@ private:
         collection_ = view->addGroup();
         for (const Column& column : COLUMNS) show(column.plate, onScreen(column.x, 0.51));
         addMechanic({64, 142});
-        const std::vector<std::string> opening{"korobka_1", "korobka_7", "korobka_8", "korobka_9", "korobka_10"};
+        const std::vector<std::string> opening{"korobka_1", "korobka_7", "korobka_8", "korobka_9",
+                                               "korobka_10"};
         for (int number = 1; number <= BOXES; ++number) {
-            const stage::SpritePtr box =
-                view->addSprite({once("win", opening, 600ms), once("lose", numbered("korobka_{}", 1, 6), 500ms)},
-                                onScreen(0.19 * number - 0.07, 0.74));
+            const stage::SpritePtr box = view->addSprite(
+                {once("win", opening, 600ms), once("lose", numbered("korobka_{}", 1, 6), 500ms)},
+                onScreen(0.19 * number - 0.07, 0.74));
             box->setScale(SCALE);
-            offer(box, fmt::format("pick{}", number), [this, closed = std::weak_ptr(box)](const stage::TouchEvent&) {
-                sounds().play(OPEN_SOUND);
-                const Pick pick = round_->openBox().value();
-                scope.run(pick.lost() ? showStop(closed.lock()) : displayWinSymbol(closed.lock(), pick.coefficient));
-            });
+            offer(box, fmt::format("pick{}", number),
+                  [this, closed = std::weak_ptr(box)](const stage::TouchEvent&) {
+                      sounds().play(OPEN_SOUND);
+                      const Pick pick = round_->openBox().value();
+                      scope.run(pick.lost() ? showStop(closed.lock())
+                                            : displayWinSymbol(closed.lock(), pick.coefficient));
+                  });
         }
         strip_ = addStrip();
         drawCollection();
@@ -129,8 +134,9 @@ private:
         co_await scope.wait(STOP_SIGN_TIME);
         sounds().play(LOSE_SOUND);
         setMood("sad");
-        stopSign_ = view->addSprite({still("normal", "stop_1"), endless("bouncing", numbered("stop_{}", 2, 3), 700ms)},
-                                    box->position() - onScreen(0, 0.1));
+        stopSign_ = view->addSprite(
+            {still("normal", "stop_1"), endless("bouncing", numbered("stop_{}", 2, 3), 700ms)},
+            box->position() - onScreen(0, 0.1));
         stopSign_->setScale(SCALE);
         strip_->toFront();
         co_await scope.wait(STOP_SIGN_REST);
@@ -234,7 +240,8 @@ private:
 
     void animateSuperKeyUpDown(double move) {
         step("animateSuperKeyUpDown");
-        stepAfter(scope.tween(superKey_, {.y = move}, BOB_TIME, {.easing = stage::Easing::inOutQuad, .delta = true}),
+        stepAfter(scope.tween(superKey_, {.y = move}, BOB_TIME,
+                              {.easing = stage::Easing::inOutQuad, .delta = true}),
                   "animateSuperKeyUpDown_transition")
             .then([this, move] { animateSuperKeyUpDown(-move); });
     }
@@ -242,8 +249,9 @@ private:
     void proceedToLock() {
         step("proceedToLock");
         row_ = view->addGroup(onScreen(0, 0.686 - LOCK_PITCH * round_->picks().picksMade()));
-        arrows_ = {row_->addSprite({endless("normal", {"arrows_1", "arrows_2"}, 1300ms)}, onScreen(0.45, 0)),
-                   row_->addSprite({endless("normal2", {"arrows_2", "arrows_1"}, 1300ms)}, onScreen(0.55, 0))};
+        arrows_ = {
+            row_->addSprite({endless("normal", {"arrows_1", "arrows_2"}, 1300ms)}, onScreen(0.45, 0)),
+            row_->addSprite({endless("normal2", {"arrows_2", "arrows_1"}, 1300ms)}, onScreen(0.55, 0))};
         arrows_[RIGHT]->xScale = -1;
         arrows_[LEFT]->setSpriteListener([this, ticks = 0](const stage::SpriteEvent&) mutable {
             step("proceedToLock_spriteEvent");
@@ -258,9 +266,9 @@ private:
     }
 
     void addBox(Side side, const std::string& frames, double x) {
-        boxes_[side] = row_->addSprite({once("win", {frames + "1", frames + "3"}, {}),
-                                        once("lose", {frames + "1", frames + "2"}, {})},
-                                       onScreen(x, 0));
+        boxes_[side] = row_->addSprite(
+            {once("win", {frames + "1", frames + "3"}, {}), once("lose", {frames + "1", frames + "2"}, {})},
+            onScreen(x, 0));
         offer(boxes_[side], side == LEFT ? "pick1" : "pick2", [this, side](const stage::TouchEvent&) {
             const Pick pick = round_->openLock().value();
             openBox(side, pick.won());
@@ -296,7 +304,8 @@ private:
         locks_.at(static_cast<std::size_t>(round_->picks().picksMade() - 1))->play();
         co_await scope.wait(OPENING_TIME);
         if (value) {
-            const CounterPtr counter = showCounter(*value, row_->position() + boxes_[side]->position() + onScreen(0, 0.01));
+            const CounterPtr counter =
+                showCounter(*value, row_->position() + boxes_[side]->position() + onScreen(0, 0.01));
             winTexts_->insert(counter);
             fadeIn(counter, COUNTER_FADE);
         }

@@ -82,10 +82,10 @@ private:
                                             .at = {x, 92},
                                             .maxWidth = fromArt(290),
                                             .charSize = fromArt(30, 60)}));
-        berries_.push_back(view->addSprite({endless("calm", numbered("berry_calm_{}", 1, 6), 900ms),
-                                            endless("happy", numbered("berry_happy_{}", 1, 6), 500ms),
-                                            still("sad", "berry_sad")},
-                                           {x, 215}));
+        berries_.push_back(view->addSprite(
+            {endless("calm", numbered("berry_calm_{}", 1, 6), 900ms),
+             endless("happy", numbered("berry_happy_{}", 1, 6), 500ms), still("sad", "berry_sad")},
+            {x, 215}));
     }
 
     void begin() override {
@@ -120,11 +120,13 @@ private:
         setMood("calm");
         slotMachine_->onSpin();
         playSound(UniversalSound::tarvik_spin);
-        scope.after(REELS_STOP_TIME, [this, tiles = spin.tilePositions] { slotMachine_->gotoNewState(tiles); });
+        scope.after(REELS_STOP_TIME,
+                    [this, tiles = spin.tilePositions] { slotMachine_->gotoNewState(tiles); });
 
         const int slowSteps = app.random.between(9, 10);
         const int fastSteps = LAPS * CELLS + getAmountOfMovementsToSymbol(spin.boardId) - slowSteps;
-        scope.every(Millis{1 / LIGHT_SPEED}, [this] { moveYellowSquareForward(); }, fastSteps);
+        scope.every(
+            Millis{1 / LIGHT_SPEED}, [this] { moveYellowSquareForward(); }, fastSteps);
         stage::Handle last;
         for (int slow = 1; slow <= slowSteps; ++slow) {
             const Millis time{fastSteps / LIGHT_SPEED + slow / (LIGHT_SPEED - LIGHT_BRAKING * slow)};
@@ -141,7 +143,8 @@ private:
         std::vector<int> distances;
         for (int distance = 1; distance <= CELLS; ++distance)
             if (boardIdOfCell(cell_ + distance) == boardId) distances.push_back(distance);
-        print("BONUS_GAME_1: Found {} elements of type = [{}], picking one randomly", distances.size(), boardId);
+        print("BONUS_GAME_1: Found {} elements of type = [{}], picking one randomly", distances.size(),
+              boardId);
         const int distance = distances.empty() ? CELLS : app.random.pick(distances);
         print("BONUS_GAME_1: Picked {}!", distance);
         return distance;
@@ -189,7 +192,9 @@ private:
         counter->countToNewValue(amount);
         for (int tick = 0; tick < COUNT_TICKS; ++tick)
             scope.after(FIRST_TICK + TICK_PERIOD * tick, [this] { sounds().play(COUNT_SOUND); });
-        scope.tween(sign, {.alpha = 0}, COUNTERS_FADE, {.delay = COUNTERS_STAY}).then([sign] { sign->removeSelf(); });
+        scope.tween(sign, {.alpha = 0}, COUNTERS_FADE, {.delay = COUNTERS_STAY}).then([sign] {
+            sign->removeSelf();
+        });
     }
 
     void displayBorderSymbols() {

@@ -24,8 +24,10 @@ protected:
 
     void start(const BonusGameOutcome& outcome, bool maxBet = false) {
         winBonusGame(game(), machine_, outcome, maxBet);
-        balanceAtStart_ = game().user().balance;
+        rememberBalance();
     }
+
+    void rememberBalance() { balanceAtStart_ = game().user().balance; }
 
     /// Expects the current scene to be left `delay` from now.
     void expectSceneChangeAfter(Millis delay) {
@@ -43,12 +45,16 @@ protected:
             EXPECT_EQ(overlay.result.arrayOfCoefficients, coefficients);
             overlay.onGoBackToGameBtnRelease();
         }
+        expectBalanceGrownBy(std::accumulate(coefficients.begin(), coefficients.end(), 0));
+    }
+
+    /// In total bets, once the machine is idle again.
+    void expectBalanceGrownBy(int multiple) {
         classic_play::waitUntilIdle(game());
         game().wait(3s);
-        const Credits multiple = std::accumulate(coefficients.begin(), coefficients.end(), Credits{});
         EXPECT_EQ(game().user().balance, balanceAtStart_ + shown("totalBetLabel") * multiple);
         EXPECT_EQ(game().overlay(), "");
-        for (const char* scene : {"bonusGame", "bonusGame1", "bonusGame2"})
+        for (const char* scene : {"bonusGame", "bonusGame1", "bonusGame2", "boxesBonus", "keysBonus"})
             EXPECT_FALSE(game().app().scenes.isAlive(bonus::sceneName(machine_, scene))) << scene;
     }
 

@@ -75,7 +75,8 @@ protected:
         return standsAt(*light->parent(), cell, light->position());
     }
     bool reelShows(int reel, std::string_view tile) {
-        return standsAt(*game().find("miniReels")->asGroup(), tile, bonus::MiniSlotMachine::resultPlace(reel));
+        return standsAt(*game().find("miniReels")->asGroup(), tile,
+                        bonus::MiniSlotMachine::resultPlace(reel));
     }
 };
 

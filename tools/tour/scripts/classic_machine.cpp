@@ -100,6 +100,8 @@ void garageKeys(Harness& game) {
     game.wait(500ms);
     game.picture("three-keys");
     game.waitForScene(KEYS_BONUS_SCENE.name);
+    game.wait(500ms);
+    game.picture("locks");
 }
 
 void sideTrips(Harness& game) {
@@ -146,8 +148,7 @@ void classicMachineScripts(Scripts& scripts) {
     scripts.add("classic/level_up_with_machine", {.level = 15}, levelUp);
     scripts.add("classic/jackpot", VETERAN, jackpot);
     scripts.add("classic/buffs", VETERAN, buffs);
-    scripts.add("classic/garage_keys", {.level = 30, .blankScenes = {std::string(KEYS_BONUS_SCENE.name)}},
-                garageKeys);
+    scripts.add("classic/garage_keys", {.level = 30}, garageKeys);
     scripts.add("classic/side_trips", VETERAN, sideTrips);
     scripts.add("classic/largest_numbers",
                 {.device = "ipad", .level = 1200, .balance = Credits{2'500'000'000}}, largestNumbers);

@@ -15,7 +15,8 @@ void showAfter(Harness& game, Millis time, const std::string& moment) {
 
 void strawberriesBoard(Harness& game) {
     enterBonusScene(game, "strawberries",
-                    {.strawberriesSpins = {{Credits{9000}, 5, 1, {5, 9, 5}}, {{}, strawberries::EXIT_ELEMENT, 1, {4, 6, 7}}}});
+                    {.strawberriesSpins = {{Credits{9000}, 5, 1, {5, 9, 5}},
+                                           {{}, strawberries::EXIT_ELEMENT, 1, {4, 6, 7}}}});
     showAfter(game, 700ms, "spinning");
     game.waitForNode("ramka");
     showAfter(game, 600ms, "match");
