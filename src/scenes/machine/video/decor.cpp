@@ -55,6 +55,13 @@ void addCandles(VideoParts& parts) {
     addMoving(parts, {"torch", frames, 550ms}, on(Side::right, CANDLE))->xScale = -1;
 }
 
+void addTorches(VideoParts& parts) {
+    constexpr Point TORCH = onScreen(0.031, 0.177);
+    const std::vector<std::string> names{"fire_5", "fire_2", "fire_3", "fire_4", "fire_1"};
+    addMoving(parts, {"torch", parts.imageSheet.frames(names), 800ms}, on(Side::left, TORCH));
+    addMoving(parts, {"torch", parts.imageSheet.frames(names), 900ms}, on(Side::right, TORCH));
+}
+
 void addEyeFlags(VideoParts& parts) {
     constexpr Point FLAG{22, 76};
     // Open for most of the time, and shut for a moment.
@@ -108,6 +115,7 @@ void addDecor(VideoParts& parts) {
         if (decor == VideoDecor::Corners) addCorners(parts);
         if (decor == VideoDecor::Candles) addCandles(parts);
         if (decor == VideoDecor::EyeFlags) addEyeFlags(parts);
+        if (decor == VideoDecor::Torches) addTorches(parts);
         if (decor == VideoDecor::Crows) addCrows(parts);
         if (decor == VideoDecor::Moon) parts.scope.run(waxAndWane(parts));
     }

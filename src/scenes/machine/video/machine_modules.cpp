@@ -1,5 +1,6 @@
 #include "scenes/machine/video/machine_modules.hpp"
 
+#include "scenes/machine/features/book_logic.hpp"
 #include "scenes/machine/video/card_turn_animation.hpp"
 #include "scenes/machine/video/scatter_show.hpp"
 
@@ -14,6 +15,7 @@ std::unique_ptr<SymbolAnimation> makeSymbolAnimation(VideoParts& parts) {
 std::unique_ptr<CustomUiLogic> makeCustomUiLogic(VideoParts& parts) {
     const VideoPresentation& video = parts.machine.video;
     if (video.scatter) return std::make_unique<ScatterShow>(parts, *video.scatter);
+    if (video.feature == FeatureFamily::Book) return std::make_unique<BookLogic>(parts);
     return std::make_unique<CustomUiLogic>();
 }
 

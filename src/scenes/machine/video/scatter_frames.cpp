@@ -1,6 +1,7 @@
 #include "scenes/machine/video/scatter_frames.hpp"
 
 #include "scenes/machine/common/line_geometry.hpp"
+#include "scenes/machine/video/symbol_win_animation.hpp"
 #include "stage/sprite.hpp"
 
 namespace slots {
@@ -28,6 +29,16 @@ void ScatterFrames::add(const std::vector<ReelSymbol*>& symbols) {
     rectangles_.push_back(
         addFigure(*parts_.layers.slotmachineDisplayGroup, "scatterFrame", figure, parts_.screen.app.random));
     rectangles_.back()->isVisible = true;
+}
+
+stage::Handle ScatterFrames::play(const std::vector<ReelSymbol*>& symbols) {
+    add(symbols);
+    stage::Handle lastPass;
+    for (ReelSymbol* symbol : symbols) {
+        symbol->sprite()->play();
+        lastPass = finishPass(parts_.scope, *symbol);
+    }
+    return lastPass;
 }
 
 void ScatterFrames::clear() {

@@ -16,6 +16,8 @@ public:
 
     /// Frames them all in one random colour.
     void add(const std::vector<ReelSymbol*>& symbols);
+    /// Also plays each of them once; completes with the last.
+    stage::Handle play(const std::vector<ReelSymbol*>& symbols);
     void clear();
 
 private:

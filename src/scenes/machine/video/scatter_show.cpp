@@ -99,13 +99,7 @@ void ScatterShow::runHighlight() {
 }
 
 stage::Task ScatterShow::playScatters(std::vector<ReelSymbol*> scatters) {
-    frames_.add(scatters);
-    stage::Handle lastPass;
-    for (ReelSymbol* scatter : scatters) {
-        scatter->sprite()->play();
-        lastPass = finishPass(parts_.scope, *scatter);
-    }
-    co_await lastPass;
+    co_await frames_.play(scatters);
     frames_.clear();
     parts_.dialogs.showNextDialog();
 }
