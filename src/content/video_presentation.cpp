@@ -73,7 +73,7 @@ FreeSpinsEndLayout readFreeSpinsEnd(const JsonReader& layout) {
 VideoPresentation readVideoPresentation(const JsonReader& video, const ReelConfiguration& reels,
                                         const std::string& logName) {
     using enum FeatureFamily;
-    video.allowOnly({"feature", "scatter", "decor", "symbolAnimation", "freeSpinsEnd"});
+    video.allowOnly({"feature", "scatter", "decor", "badge", "keeper", "symbolAnimation", "freeSpinsEnd"});
     VideoPresentation result;
     result.feature = readChoice<FeatureFamily>(
         video, "feature",
@@ -82,6 +82,14 @@ VideoPresentation readVideoPresentation(const JsonReader& video, const ReelConfi
     if (const auto decor = video.find("decor")) {
         for (const JsonReader& name : decor->items()) result.decor.push_back(readDecor(name));
     }
+    if (result.feature == Multiplier) {
+        const JsonReader badge = video["badge"];
+        badge.allowOnly({"framePrefix", "at"});
+        result.badge = {badge.get<std::string>("framePrefix", "x"), readPair<Point>(badge["at"])};
+    }
+    if (result.feature == Dragon)
+        result.keeper = readChoice<DragonKeeper>(
+            video, "keeper", {{"crystals", DragonKeeper::Crystals}, {"cage", DragonKeeper::Cage}});
     if (const auto animation = video.find("symbolAnimation"))
         result.symbolAnimation = readSymbolAnimation(*animation, reels);
     if (const auto layout = video.find("freeSpinsEnd")) result.freeSpinsEnd = readFreeSpinsEnd(*layout);

@@ -75,6 +75,17 @@ struct FreeSpinsEndLayout {
     Point facebookIcon;
 };
 
+/// Shows the multiplier of a winning free spin.
+struct MultiplierBadge {
+    /// Followed by the multiplier, it names a frame of the "machine" sheet.
+    std::string framePrefix;
+    /// As fractions of the content size.
+    Point at;
+};
+
+/// What a dragon machine's lives belong to.
+enum class DragonKeeper { Crystals, Cage };
+
 /// What sets one video machine's scene apart from the others'.
 struct VideoPresentation {
     FeatureFamily feature = FeatureFamily::None;
@@ -83,6 +94,8 @@ struct VideoPresentation {
     /// In the order of building.
     std::vector<VideoDecor> decor;
     VideoSymbolAnimation symbolAnimation;
+    std::optional<MultiplierBadge> badge;
+    std::optional<DragonKeeper> keeper;
     /// Nothing for the overlay's own layout.
     std::optional<FreeSpinsEndLayout> freeSpinsEnd;
 };

@@ -41,6 +41,12 @@ void addCorners(VideoParts& parts) {
     parts.layers.beneathControls->addImage(parts.imageSheet.frame("ugol-4"), on(Side::right, CORNER));
 }
 
+void addLilies(VideoParts& parts) {
+    for (const Point at :
+         {onScreen(0.105, 0.125), onScreen(0.9035, 0.125), onScreen(0.105, 0.8), onScreen(0.9035, 0.8)})
+        parts.layers.beneathControls->addImage(parts.imageSheet.frame("lilia"), at);
+}
+
 stage::SpritePtr addMoving(VideoParts& parts, stage::Sequence sequence, Point at) {
     stage::SpritePtr sprite = parts.layers.beneathControls->addSprite({std::move(sequence)}, at);
     sprite->name = sprite->sequence().name;
@@ -113,6 +119,7 @@ void addDecor(VideoParts& parts) {
         if (decor == VideoDecor::LowPoles) addPoles(parts, "_03");
         if (decor == VideoDecor::Dividers) addDividers(parts);
         if (decor == VideoDecor::Corners) addCorners(parts);
+        if (decor == VideoDecor::Lilies) addLilies(parts);
         if (decor == VideoDecor::Candles) addCandles(parts);
         if (decor == VideoDecor::EyeFlags) addEyeFlags(parts);
         if (decor == VideoDecor::Torches) addTorches(parts);

@@ -144,7 +144,7 @@ void SpinShow::restartFinalStageTimer(Callback onFired) {
 
 void SpinShow::runFreeSpinsStartShow(const FreeSpinsStart& start) {
     view_.screen.step("runFreeSpinsShow");
-    if (testSpins()) return afterFreeSpinStartShow({});
+    if (testSpins()) return afterFreeSpinStartShow({}, start.showsPanel);
 
     view_.glassPane.show(PANE_DIMMING_ALPHA);
     const Millis time =
@@ -152,17 +152,18 @@ void SpinShow::runFreeSpinsStartShow(const FreeSpinsStart& start) {
     view_.screen.app.scenes.showOverlay(
         start.overlay,
         {.machine = view_.machine,
-         .functionToCallOnExit = view_.scope.guard([this](Millis delay) { afterFreeSpinStartShow(delay); }),
+         .functionToCallOnExit = view_.scope.guard(
+             [this, start](Millis delay) { afterFreeSpinStartShow(delay, start.showsPanel); }),
          .chosenElement = start.chosenElement},
         {.effect = stage::Effect::fromTop, .time = time, .isModal = true});
 }
 
-void SpinShow::afterFreeSpinStartShow(Millis delay) {
+void SpinShow::afterFreeSpinStartShow(Millis delay, bool showsPanel) {
     view_.screen.step("afterFeeeSpinStartShow");
-    view_.scope.after(delay, [this] {
+    view_.scope.after(delay, [this, showsPanel] {
         view_.screen.step("afterFreeSpinStartShow_timer1");
         view_.glassPane.hide();
-        view_.freeSpinPanel.showFreeSpinPanel();
+        if (showsPanel) view_.freeSpinPanel.showFreeSpinPanel();
         view_.dialogs.showNextDialog();
     });
 }

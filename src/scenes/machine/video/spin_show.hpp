@@ -17,6 +17,8 @@ struct FreeSpinsStart {
     /// By default the logic's `freeSpinsOverlayShowTime`, or else 700 ms.
     std::optional<Millis> time{};
     std::optional<int> chosenElement{};
+    /// False for a feature that slides the free-spins panel in later.
+    bool showsPanel = true;
 };
 
 /// What follows a video spin: the stages that it queues, its line show and its counters.
@@ -63,7 +65,7 @@ private:
     void queueFreeSpinsStage();
     void showWin();
     Millis getSymbolTime() const;
-    void afterFreeSpinStartShow(Millis delay);
+    void afterFreeSpinStartShow(Millis delay, bool showsPanel);
     void runFreeSpinWinningsStage();
     void runFreeSpinsEndShow();
     void afterFreeSpinEndShow(Millis delay);
