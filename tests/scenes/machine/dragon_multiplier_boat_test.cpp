@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Features, DragonTest,
 TEST_F(FeatureTest, ABoatIsLaunchedPaysOpensChestsAndSinks) {
     open("dravel");
     spin(game(), BOAT_PAIR);
-    for (const Matrix& grid : {BOAT_LINE_AND_CHESTS, BOAT_STORM, DRAGON_LINE}) force(game(), grid);
+    const Matrix lineWithoutChests({1, 4, 6, 2, 5}, {8, 8, 8, 4, 6}, {2, 6, 3, 1, 3});
+    for (const Matrix& grid : {BOAT_LINE_AND_CHESTS, BOAT_STORM, lineWithoutChests}) force(game(), grid);
     startFreeSpins(game());
     game().wait(1s);
     EXPECT_FALSE(machine().freeSpinPanel.isShown()) << "the first boat brings it";
@@ -201,10 +202,10 @@ class FeatureLongRun : public FeatureTest, public testing::WithParamInterface<Lo
 protected:
     Credits readRun() {
         Credits sum{};
-        bool wasSpinning = true;
+        int spinRead = -1;
         const auto readFrame = [&] {
-            if (wasSpinning && !machine().state.machineSpinning) sum += readLines();
-            wasSpinning = machine().state.machineSpinning;
+            const int spin = machine().show().features().freeSpins.freeSpinIdx;
+            if (!machine().state.machineSpinning && std::exchange(spinRead, spin) != spin) sum += readLines();
             sum += machine().show().totalBet() * (readChests() + readWheel());
             return machine().isIdle() && machine().state.freeSpinsLeft == 0;
         };
@@ -228,8 +229,11 @@ private:
         const int wildMultiplier = rules.payTable.wildMultipliesOnFreeSpins ? rules.wildMultiplier : 1;
         for (const LinePayout& line : payout.payouts)
             lines += line.payout * (line.wildUsed ? wildMultiplier : 1);
-        const bool hasBadge = game().sees("multiplier") && machine().show().features().freeSpins.isFreeSpin();
-        return hasBadge ? lines * std::stoi(face("multiplier")) : lines;
+        // The badge is only beginning to fade in.
+        for (const stage::NodePtr& node : machine().layers.overControls->children())
+            if (node->name == "multiplier" && machine().show().features().freeSpins.isFreeSpin())
+                lines *= std::stoi(node->asSprite()->sequence().name);
+        return lines;
     }
 
     int readChests() {
@@ -240,19 +244,21 @@ private:
         return sum;
     }
 
-    /// The segment nearest to the star, once the wheel fades.
+    /// The segment nearest to the star, as the wheel vanishes.
     int readWheel() {
-        const stage::NodePtr star = game().find("star");
-        if (!star || star->parent()->alpha > 0) return 0;
-        const auto& segments = game().find("wheelSegments")->asGroup()->children();
+        const stage::NodePtr star = std::exchange(star_, game().find("star"));
+        if (star_) segments_ = game().find("wheelSegments");
+        if (!star || star_) return 0;
+        const auto& segments = segments_->asGroup()->children();
         const auto nearest = std::ranges::min_element(segments, {}, [&](const stage::NodePtr& segment) {
             return std::hypot(segment->x - star->x, segment->y - star->y);
         });
-        if (nearest == segments.end() || !(*nearest)->isVisible || !read_.insert(*nearest).second) return 0;
         return (*nearest)->name == "stack" ? 0 : std::stoi((*nearest)->name);
     }
 
     std::set<stage::NodePtr> read_;
+    stage::NodePtr star_;
+    stage::NodePtr segments_;
 };
 
 TEST_P(FeatureLongRun, FreeSpinsEndAndTheScreenAddsUpToTheBooking) {
@@ -261,13 +267,12 @@ TEST_P(FeatureLongRun, FreeSpinsEndAndTheScreenAddsUpToTheBooking) {
         how.settings = {"TEST_SPINS=" + testSpins};
         how.seed = testSpins.size();
         open(GetParam().id, how);
-        for (int run = 1; run <= 6; ++run) {
+        for (int run = 1; run <= 15; ++run) {
             SCOPED_TRACE(fmt::format("TEST_SPINS={}, run {}", testSpins, run));
             const Credits before = game().user().balance;
             force(game(), GetParam().trigger);
             game().press("spinBtn");
             game().release();
-            game().waitUntil([&] { return machine().state.machineSpinning; });
             const Credits read = readRun();
             EXPECT_EQ(game().user().balance, before - machine().show().totalBet() + read);
             game().wait(2s);

@@ -102,6 +102,7 @@ void featureMachinesScripts(Scripts& scripts) {
     }
     Launch single = player;
     single.edition = "dravel";
+    single.level.reset();
     scripts.add("features/dravel_edition", single, playBoats);
 }
 

@@ -62,8 +62,9 @@ public:
         const stage::Sprite& panel = *set_.freeSpinsPanel;
         const Point lowerEdge = set_.group->contentToLocal(panel.localToContent({0, panel.height() / 2}));
         co_await blackDragonShoots(lowerEdge, FLIGHT_TO_PANEL);
-        set_.parts.freeSpinPanel.hideFreeSpinPanel();
+        // It slides away only afterwards, or it would burn unseen behind the top bar.
         co_await set_.burnPanel();
+        set_.parts.freeSpinPanel.hideFreeSpinPanel();
         scope_.tween(goldDragon_, {.alpha = 1}, FADE_TIME);
     }
 
