@@ -155,14 +155,7 @@ stage::Task DragonLogic::playScatters() {
     }
 
     const std::vector<ReelSymbol*> scatters = getSymbolsByName(parts_.reels, {SCATTER});
-    frames_.add(scatters);
-    stage::Handle lastPass;
-    for (ReelSymbol* scatter : scatters) {
-        scatter->rewind();
-        scatter->sprite()->play();
-        lastPass = finishPass(parts_.scope, *scatter);
-    }
-    co_await lastPass;
+    co_await frames_.play(scatters);
     for (ReelSymbol* scatter : marked) mark(*scatter);
     removeRectangles();
 }
