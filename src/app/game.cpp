@@ -1,6 +1,7 @@
 #include "app/game.hpp"
 
 #include "app/error_listener.hpp"
+#include "app/house_ad_screen.hpp"
 #include "app/scene_registry.hpp"
 #include "app/system_events.hpp"
 #include "base/random.hpp"
@@ -20,6 +21,7 @@
 #include "services/player/user_facade_service.hpp"
 #include "services/player/user_service.hpp"
 #include "services/shared_state.hpp"
+#include "services/store/video_ad_service.hpp"
 #include "services/support/email_service.hpp"
 #include "services/time/get_time_service.hpp"
 #include "stage/alert_presenter.hpp"
@@ -56,6 +58,7 @@ void createFirstServices(App& app) {
                                 *app.i18nService, app.random);
     app.flurryAnalyticsService.createOnce(platform.analytics, platform.clock, platform.device, app.constants,
                                           app.shared.user, log);
+    if (VideoAdService::isAvailable(app)) app.videoAdsService.createOnce(app);
 }
 
 void showTestBanner(App& app) {
@@ -84,6 +87,7 @@ struct Game::Parts {
     stage::Stage stage;
     App app;
     stage::AlertPresenter alerts{stage, app.platform.dialogs};
+    HouseAdScreen houseAdScreen{app};
     ErrorListener errorListener{app};
     SystemEvents systemEvents{app};
 };

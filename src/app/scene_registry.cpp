@@ -8,6 +8,7 @@
 #include "scenes/machine/video/video_scenes.hpp"
 #include "scenes/popups/popups.hpp"
 #include "scenes/startup/startup_scenes.hpp"
+#include "scenes/store/special_offers_overlay.hpp"
 #include "scenes/wheel/wheel_scenes.hpp"
 
 namespace slots {
@@ -16,6 +17,7 @@ void registerScenes(App& app) {
     registerStartupScenes(app);
     registerLobbyScenes(app);
     registerPopups(app);
+    registerSpecialOffersOverlay(app);
     registerVideoMachineScenes(app);
     registerAdminScenes(app);
     registerDoubleGameScenes(app);

@@ -3,12 +3,17 @@
 #include "services/analytics/logging_service.hpp"
 #include "services/app.hpp"
 #include "services/shared_state.hpp"
+#include "services/store/video_ad_service.hpp"
 #include "services/time/server_time_sync.hpp"
 #include "stage/stage.hpp"
 
 namespace slots {
 
 using platform::SystemEvent;
+
+constexpr Millis FIRST_AD_CHECK_DELAY = 1000ms;
+
+SystemEvents::SystemEvents(App& app) : app_(app), scope_(app.stage) {}
 
 void SystemEvents::handle(SystemEvent event) {
     // The finger that was down will never be seen to lift.
@@ -19,7 +24,16 @@ void SystemEvents::handle(SystemEvent event) {
 
 void SystemEvents::onSystemEvent(SystemEvent event) {
     app_.loggingService->logAppFlowStep("MAIN_onSystemEvent");
-    if (event == SystemEvent::applicationResume) app_.shared.canDisplayVideoAd = true;
+    if (event == SystemEvent::applicationStart)
+        scope_.after(FIRST_AD_CHECK_DELAY, [this] { checkVideoAd(); });
+    // No ad greets a player whom the game itself has sent to a screen of the system.
+    if (event == SystemEvent::applicationResume && std::exchange(app_.shared.canDisplayVideoAd, true))
+        checkVideoAd();
+}
+
+void SystemEvents::checkVideoAd() {
+    // The review mode is not known before the start-up scene has run.
+    if (app_.videoAdsService && app_.cloudVariableService) app_.videoAdsService->checkVideoAd();
 }
 
 /// Heard only once the start-up scene has run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system_event.hpp"
+#include "stage/scope.hpp"
 
 namespace slots {
 
@@ -9,15 +10,17 @@ struct App;
 /// What the app does when the system starts, suspends or resumes it.
 class SystemEvents {
 public:
-    explicit SystemEvents(App& app) : app_(app) {}
+    explicit SystemEvents(App& app);
 
     void handle(platform::SystemEvent event);
 
 private:
     void onSystemEvent(platform::SystemEvent event);
     void onRuntimeSystemEvent(platform::SystemEvent event);
+    void checkVideoAd();
 
     App& app_;
+    stage::Scope scope_;
 };
 
 }  // namespace slots

@@ -11,9 +11,19 @@ enum class AdNetwork { vungle, adColony, chartBoost, unityAds };
 inline constexpr std::array AD_NETWORKS{AdNetwork::vungle, AdNetwork::adColony, AdNetwork::chartBoost,
                                         AdNetwork::unityAds};
 
-/// What a network reports. Each has its own word for an ad watched to its end: Vungle `adEnd`, Unity Ads
-/// `completed`, the other two `reward`. Any of them may say `closed`, with or without that word before it.
+/// What a network reports. `closed` ends every ad, whether it has paid or not.
 enum class AdPhase { init, adEnd, reward, completed, closed, error };
+
+/// Each network has its own word for an ad that was watched to its end.
+constexpr AdPhase payingPhase(AdNetwork network) {
+    if (network == AdNetwork::vungle) return AdPhase::adEnd;
+    return network == AdNetwork::unityAds ? AdPhase::completed : AdPhase::reward;
+}
+
+/// Whether the network waits for `Ads::load` once it has reported `init`. The others load by themselves.
+constexpr bool needsLoading(AdNetwork network) {
+    return network == AdNetwork::adColony || network == AdNetwork::chartBoost;
+}
 
 /// What a network knows the app by.
 struct AdAccount {
@@ -38,7 +48,6 @@ public:
     virtual ~Ads() = default;
 
     virtual void init(AdNetwork network, const AdAccount& account, Listener listener) = 0;
-    /// AdColony and Chartboost need this once they have reported `init`; the others load by themselves.
     virtual void load(AdNetwork network) = 0;
     virtual bool isLoaded(AdNetwork network) const = 0;
     virtual void show(AdNetwork network) = 0;

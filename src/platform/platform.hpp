@@ -6,6 +6,7 @@ class CallQueue;
 
 namespace slots::platform {
 
+class Ads;
 class Analytics;
 class Audio;
 class Billing;
@@ -36,6 +37,7 @@ struct Platform {
     Audio& audio;
     Dialogs& dialogs;
     Billing& billing;
+    Ads& ads;
     Http& http;
     Zip& zip;
     Analytics& analytics;

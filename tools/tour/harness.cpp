@@ -66,7 +66,10 @@ Harness::~Harness() {
 
 void Harness::createGame() {
     const auto data = device_.files.fullPath({platform::Folder::resources, "data"});
-    auto edition = loadEdition(data, launch_.edition, launch_.settings);
+    // The question whether to watch an ad would stand in the way of every script that is not about ads.
+    std::vector<std::string> settings{"VIDEO_ADS_ACTIVE=false"};
+    settings.insert(settings.end(), launch_.settings.begin(), launch_.settings.end());
+    auto edition = loadEdition(data, launch_.edition, settings);
     device_.device.appName = edition.displayName;
     game_ = std::make_unique<Game>(device_.platform(), GameOptions{data, std::move(edition), launch_.seed});
     checkedErrors_ = 0;

@@ -29,6 +29,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
                 .audio = audio_,
                 .dialogs = dialogs_,
                 .billing = store_,
+                .ads = ads_,
                 .http = http_,
                 .zip = zip_,
                 .analytics = analytics_,

@@ -8,6 +8,7 @@
 #include "platform/desktop/stand_ins.hpp"
 #include "platform/desktop/system_services.hpp"
 #include "platform/disk_files.hpp"
+#include "platform/house_ads.hpp"
 #include "platform/local_store.hpp"
 #include "platform/platform.hpp"
 
@@ -42,6 +43,7 @@ private:
     SdlAudio audio_{calls_};
     Dialogs dialogs_{calls_};
     LocalStore store_;
+    HouseAds ads_{calls_};
     CurlHttp http_{calls_, clock_};
     LibZip zip_{calls_};
     FileAnalytics analytics_;

@@ -34,6 +34,7 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
                 .audio = audio,
                 .dialogs = dialogs,
                 .billing = store,
+                .ads = ads,
                 .http = realHttp_ ? *realHttp_ : http,
                 .zip = realZip_ ? *realZip_ : zip,
                 .analytics = analytics,
@@ -59,6 +60,7 @@ void HeadlessPlatform::relaunch() {
     faults.clear();
     audio.reset();
     http.reset();
+    ads.relaunch();
     dialogs.dismissAll();
     calls.take();
     clock.relaunch();

@@ -7,6 +7,7 @@
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/headless_renderer.hpp"
 #include "platform/headless/recorders.hpp"
+#include "platform/headless/scripted_ads.hpp"
 #include "platform/headless/scripted_http.hpp"
 #include "platform/headless/scripted_store.hpp"
 #include "platform/headless/scripted_zip.hpp"
@@ -58,6 +59,7 @@ public:
     HeadlessAudio audio{calls};
     Dialogs dialogs{calls};
     ScriptedStore store{folder_.path() / "store.json", device, clock, dialogs, calls};
+    ScriptedAds ads{calls};
     ScriptedHttp http{calls, clock};
     ScriptedZip zip{calls};
     RecordingAnalytics analytics;

@@ -11,6 +11,7 @@
 #include "scenes/routes/wheel.hpp"
 #include "scenes/store/discount_banners.hpp"
 #include "services/shared_state.hpp"
+#include "services/store/video_ad_service.hpp"
 #include "services/support/email_service.hpp"
 #include "stage/scene_manager.hpp"
 
@@ -20,6 +21,8 @@ namespace {
 constexpr Millis LEVER_TIME = 500ms;
 constexpr Millis SETTINGS_FADE_TIME = 300ms;
 constexpr Size BOTTOM_PANEL_SIZE = fromArt(2424, 132);
+constexpr SpecialOfferUiConfig GIFT_LAYOUT{onScreen(0.5, 0.042), onScreen(0.5, 0.097), 1,
+                                           onScreen(0.5, 0.076)};
 
 }  // namespace
 
@@ -40,6 +43,7 @@ LobbyView::LobbyView(Screen& screen, LobbyConfig config, bool cameFromLobbyOnThe
     socialButtons_.emplace(page_, topBar_);
     addWheelButton();
     addButtons();
+    addGift();
     if (screen_.app.constants.CURRENT_ENVIRONMENT == Environment::Dev) addAdminButton();
 
     screen_.app.shared.userUI.ifNotEnoughCoinsThenMaxBetModeOn = false;
@@ -52,6 +56,13 @@ void LobbyView::enter() {
     screen_.logEvent("Lobby_Enter");
     topBar_.draw();
     timeBonus_->follow();
+    specialOffer_->onEnterScene();
+    if (screen_.app.videoAdsService) {
+        screen_.app.videoAdsService->setCallbackFunction(scope_.guard([this] {
+            screen_.step("onClickedVideoAd");
+            topBar_.countBalance();
+        }));
+    }
     UserUiState& selections = screen_.app.shared.userUI;
     selections.charmSelected.reset();
     selections.boostSelected.reset();
@@ -111,6 +122,15 @@ void LobbyView::addButtons() {
         screen_.logEvent("Lobby_Settings_Btn");
         showSettings();
     });
+}
+
+void LobbyView::addGift() {
+    specialOffer_.emplace(
+        SpecialOfferHost{.screen = screen_,
+                         .glassPane = page_.glassPane,
+                         .onSomethingWasBoughtInStore = [this] { onSomethingWasBoughtInStore(); },
+                         .objectToHideWhenOfferIsShown = topBar_.crownImage()},
+        *page_.backNotMoving, GIFT_LAYOUT);
 }
 
 void LobbyView::addAdminButton() {

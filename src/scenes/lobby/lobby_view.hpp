@@ -7,6 +7,7 @@
 #include "scenes/lobby/pack_gate.hpp"
 #include "scenes/lobby/social_buttons.hpp"
 #include "scenes/lobby/top_bar.hpp"
+#include "scenes/store/special_offer_service_ui.hpp"
 #include "widgets/time_bonus_display.hpp"
 
 namespace slots::lobby {
@@ -22,6 +23,7 @@ public:
 private:
     void addWheelButton();
     void addButtons();
+    void addGift();
     void addAdminButton();
 
     void checkThatMachineResourcesAreDownloadedAndGoToMachine(const MachineParams& machine,
@@ -43,6 +45,7 @@ private:
     TopBar topBar_;
     std::optional<SocialButtons> socialButtons_;
     std::optional<TimeBonusDisplay> timeBonus_;
+    std::optional<SpecialOfferServiceUI> specialOffer_;
 };
 
 }  // namespace slots::lobby

@@ -21,6 +21,8 @@
 #include "services/spin/bonus_game_service.hpp"
 #include "services/spin/spin_service.hpp"
 #include "services/store/iap_service.hpp"
+#include "services/store/special_offer_service.hpp"
+#include "services/store/special_offer_timer_service.hpp"
 #include "services/store/stuck_purchases_service.hpp"
 #include "services/time/bonus_timer_service.hpp"
 #include "services/time/notification_service.hpp"
@@ -63,6 +65,8 @@ private:
 
     void createCountdowns() {
         app_.realPrizesTimerService.createOnce(app_.stage, log_);
+        app_.specialOfferTimerService.createOnce(app_.stage, log_);
+        app_.specialOfferService.createOnce(app_);
         app_.bonusTimerService.createOnce(app_.stage, log_, app_.shared.appData.timeBonus.everyXSeconds);
         // The answer comes on a later frame, when the notification service exists too.
         if (app_.serverTimeSync.createOnce(app_)) app_.serverTimeSync->requestTime();

@@ -21,13 +21,15 @@ struct SpecialOfferUiConfig {
 /// What the gift needs of the lobby or of a machine.
 struct SpecialOfferHost {
     Screen& screen;
-    /// Not used before the first tap, so it may be a member that is constructed after the gift.
     GlassPane& glassPane;
     Callback onSomethingWasBoughtInStore{};
     /// Asked last before a tap opens the offer. A machine ends auto spin here, and refuses while it is busy.
     std::function<bool()> mayOpen{};
     stage::NodePtr objectToHideWhenOfferIsShown{};
 };
+
+/// "19:59"
+std::string formatOfferTime(std::int64_t seconds);
 
 /// The pulsing gift with its countdown, shown while a special offer runs. It stops when its scene exits.
 class SpecialOfferServiceUI {
@@ -39,8 +41,9 @@ public:
 
 private:
     void step(std::string_view function) const;
-    void startSpecialOfferGiftAnimation();
+    void startSpecialOfferGiftAnimation(double scale);
     void specialOfferListener(bool offerIsActive);
+    Countdown::Listener timerUpdateFunction();
     void updateSpecialOfferTime(SecondsLeft seconds);
     void onGiftTapped();
 

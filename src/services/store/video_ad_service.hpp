@@ -8,6 +8,9 @@
 
 namespace slots {
 
+namespace platform {
+struct Alert;
+}
 struct App;
 
 /// Offers players who have bought nothing a video ad for credits.
@@ -39,12 +42,13 @@ public:
 private:
     void init(platform::AdNetwork network, const platform::AdAccount& account);
     void onAdEvent(platform::AdNetwork network, platform::AdPhase phase);
-    void displayAdSoon();
+    void askConsent(const platform::Alert& question, const std::function<void(bool yes)>& onAnswer = {});
     void payReward();
 
     App& app_;
     stage::Scope scope_;
     std::set<platform::AdNetwork> disabled_;
+    bool asking_ = false;
     bool displayingAdNow_ = false;
     Callback callback_;
 };

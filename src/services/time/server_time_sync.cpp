@@ -3,6 +3,8 @@
 #include "services/analytics/logging_service.hpp"
 #include "services/app.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/store/special_offer_service.hpp"
+#include "services/store/special_offer_timer_service.hpp"
 #include "services/time/bonus_timer_service.hpp"
 #include "services/time/notification_service.hpp"
 #include "services/time/real_prizes_timer_service.hpp"
@@ -35,6 +37,9 @@ void ServerTimeSync::onGetTime(ServerTime time) {
     const std::int64_t now = *time / 1000;
     syncBonus(now);
     app_.realPrizesTimerService->startCounting(secondsToWeeklyBoundary(now));
+    app_.specialOfferTimerService->setServiceUpdateListener(
+        [&offer = *app_.specialOfferService](std::int64_t secondsLeft) { offer.updateOffer(secondsLeft); });
+    app_.specialOfferTimerService->setCounting(app_.specialOfferService->getOfferTiming(*time));
 }
 
 void ServerTimeSync::goOffline() {

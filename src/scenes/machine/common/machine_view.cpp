@@ -5,6 +5,7 @@
 #include "platform/platform.hpp"
 #include "services/player/user_facade_service.hpp"
 #include "services/sound/universal_sounds.hpp"
+#include "services/store/video_ad_service.hpp"
 #include "stage/button.hpp"
 
 namespace slots {
@@ -13,6 +14,8 @@ namespace {
 constexpr Millis MUSIC_DELAY_ON_ENTRY = 200ms;
 constexpr Millis MUSIC_DELAY_AFTER_SPIN = 5000ms;
 constexpr Millis WIN_LABEL_LINGERS = 700ms;
+constexpr SpecialOfferUiConfig GIFT_LAYOUT{onScreen(0.34, 0.05), onScreen(0.34, 0.105), 1,
+                                           onScreen(0.34, 0.085)};
 
 }  // namespace
 
@@ -39,11 +42,22 @@ MachineView::MachineView(Screen& host, std::shared_ptr<const MachineParams> para
       spinButton(*this),
       dialogs(*screen.app.loggingService),
       stages(*this),
-      glassPane(screen, *layers.groupOnTopWhereMaskIsApplied, "createScene_glassPaneTouch") {
+      glassPane(screen, *layers.groupOnTopWhereMaskIsApplied, "createScene_glassPaneTouch"),
+      specialOffer_({.screen = screen,
+                     .glassPane = glassPane,
+                     .onSomethingWasBoughtInStore = [this] { sideButtons.onSomethingWasBoughtInStore(); },
+                     .mayOpen = [this] { return sideButtons.acceptsRelease() && state.freeSpinsLeft == 0; }},
+                    *layers.overControls, GIFT_LAYOUT) {
     App& app = screen.app;
     app.shared.userUI.ifNotEnoughCoinsThenMaxBetModeOn = false;
     app.universalSounds->setMachineWinSoundsPrefix(
         machine->machineWinSoundsPrefix.value_or(app.edition.getPrefix(PrefixKind::MachineWinSounds)));
+    if (app.videoAdsService) {
+        app.videoAdsService->setCallbackFunction(screen.scene().lifetime.guard([this] {
+            screen.step("onClickedVideoAd");
+            countBalance();
+        }));
+    }
     reels.reelsStopped = [this] { spinCompleteListener(); };
     screen.scene().view->setTouchListener([this](const stage::TouchEvent& event) {
         onSceneTouchListener(event.phase);
@@ -57,6 +71,7 @@ MachineView::~MachineView() {
 
 void MachineView::enterScene(const MachineEntry& entry) {
     screen.logEvent("Machine_Enter");
+    specialOffer_.onEnterScene();
     reels.setSlotmachineInvisibleSymbolsVisibility(true);
     state.inThisSceneNow = screen.userActionEnabled = true;
     layers.freeSpinsDisplayGroup->isVisible = true;

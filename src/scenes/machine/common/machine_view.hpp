@@ -19,6 +19,7 @@
 #include "scenes/machine/common/spin_button.hpp"
 #include "scenes/machine/common/spin_stages.hpp"
 #include "scenes/machine/common/stake_controls.hpp"
+#include "scenes/store/special_offer_service_ui.hpp"
 #include "services/spin/spin_request.hpp"
 #include "services/spin/spin_response.hpp"
 #include "widgets/glass_pane.hpp"
@@ -135,6 +136,7 @@ private:
     void startReels(bool freeSpin);
     void spinCompleteListener();
 
+    SpecialOfferServiceUI specialOffer_;
     stage::Handle finalStageTimer_;
 };
 
