@@ -52,7 +52,7 @@ void CardTable::updateUserCard(int place, const Card& card) {
 
 void CardTable::showOtherUserCards(int picked, Deck& deck) {
     screen_.step("showOtherUserCards");
-    screen_.print("DOUBLE_GAME: SHOWING OTHER USER CARDS, V.lastTouchedUserCard = ");
+    screen_.print("DOUBLE_GAME: SHOWING OTHER USER CARDS, V.lastTouchedUserCard = {}", picked);
     Millis delay{};
     for (int place = 1; place <= USER_CARDS; ++place) {
         if (place == picked) continue;

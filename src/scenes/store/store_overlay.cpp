@@ -43,6 +43,7 @@ private:
             for (const StorePage page : PAGES) addTab(page);
         }
         addButton(*content_, sheet_, {.name = "closeBtn", .frame = "btn_close", .at = CLOSE_BUTTON}, [this] {
+            userActionEnabled = false;
             logEvent("Store_Close_Btn");
             this->params().onCloseFunction();
         });
@@ -123,6 +124,7 @@ private:
         purchaseFlow_.redeem([&](UserRecord& player) { grant(player, page, pack); });
         if (page == StorePage::credits) {
             // The purchase may have raised the status, and has used up the discount.
+            step("recreateUserStatusImage");
             statusImage_->setFrame(sheet_.frame(statusName(user().status)));
             loadPage(page);
         }
