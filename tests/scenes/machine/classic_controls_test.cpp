@@ -159,6 +159,18 @@ TEST_F(ClassicControls, ANewLevelAddsALineToTheDrumWithoutSelectingIt) {
     EXPECT_EQ(machineOf(game()).lastSpinParams.amountOfLines, 10);
 }
 
+TEST_F(ClassicControls, BuffsReleasedDuringTheShowLeaveTheJackpotOverlayInPlace) {
+    open();
+    force(game(), JACKPOT);
+    game().hold("spinBtn", 600ms);
+    game().tap("buffsBtn");  // ends auto spin, and the buttons stay enabled
+    game().press("buffsBtn");
+    game().waitForOverlay(JACKPOT_OVERLAY.name);
+    game().release();
+    game().wait(500ms);
+    EXPECT_EQ(game().overlay(), JACKPOT_OVERLAY.name);
+}
+
 TEST_F(ClassicControls, BuffsAreUsedUpByPaidSpinsOnlyAndTheirLampsGoOutWithTheLastOne) {
     open("kolobok", 1000, [](UserRecord& user) {
         user.boosts[Boost::Type5] = 1;

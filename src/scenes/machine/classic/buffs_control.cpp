@@ -92,8 +92,8 @@ bool BuffsControl::isSomeCharmSelected() {
 
 bool BuffsControl::shouldEnableBuffsBtn() const {
     step_("shouldEnableBuffsBtn");
-    return view_.screen.userActionEnabled && view_.state.shouldEnableButtons() &&
-           !view_.state.bonusGameAvailableAndNotYetPlayed;
+    // A finger held into the show must not put the panel in the place of an overlay that the queue waits for.
+    return view_.isIdle() && view_.state.shouldEnableButtons();
 }
 
 bool BuffsControl::isOverlayShown() const {

@@ -55,6 +55,7 @@ MachineView::MachineView(Screen& host, std::shared_ptr<const MachineParams> para
     if (app.videoAdsService) {
         app.videoAdsService->setCallbackFunction(screen.scene().lifetime.guard([this] {
             screen.step("onClickedVideoAd");
+            screen.print("MACHINE: onGotBonusForClickAdFunction");
             countBalance();
         }));
     }
