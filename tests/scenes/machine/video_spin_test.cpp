@@ -183,10 +183,12 @@ TEST_F(VideoSpin, CardsTurnOverAndAreWaitedForUnlessASpinCutsIn) {
     open("video_poker");
     const Matrix threeCards({2, 4, 7, 2, 5}, {1, 1, 1, 4, 6}, {3, 6, 5, 7, 3});
     spin(game(), threeCards);
-    game().wait(300ms);
+    game().wait(400ms);
     bool stopped = false;
     machine().lineDrawing.stopLinesShow([&] { stopped = true; });
-    game().wait(350ms);
+    game().wait(120ms);
+    EXPECT_LT(cell(2, 1).xScale, 0) << "the stop pulled a turning card back to its face";
+    game().wait(130ms);
     EXPECT_TRUE(game().sees("symbolBack"));
     EXPECT_GE(timeUntil([&] { return stopped; }), 550 - SLACK);
     EXPECT_DOUBLE_EQ(cell(2, 1).xScale, 0.875);

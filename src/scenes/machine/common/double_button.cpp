@@ -33,6 +33,7 @@ DoubleButton::DoubleButton(MachineView& view)
 }
 
 bool DoubleButton::shouldEnableDoubleBtn() const {
+    view_.screen.step("shouldEnableDoubleBtn");
     const MachineState& state = view_.state;
     return state.freeSpinsLeft == 0 && view_.lastWin() > 0 && !state.bonusGameAvailableAndNotYetPlayed &&
            !state.machineSpinning && !state.doubleGamePlayed;

@@ -122,7 +122,8 @@ void MachineView::doSpin() {
 void MachineView::handleFreeSpins() {
     screen.app.loggingService->logAppFlowStep("FREE_SPINS_LOGIC_handleFreeSpins");
     if (cancelFinalStageTimer()) screen.print("FREE_SPINS_LOGIC_doSpin: CANCELLING FINAL STAGE TIMER");
-    screen.print("FREE_SPINS: free spins left = {}", state.freeSpinsLeft);
+    screen.print("FREE_SPINS: free spins left = {}{}", state.freeSpinsLeft,
+                 machine->isVideo() ? fmt::format(", played = {}", state.freeSpinIdx) : "");
     ++state.freeSpinIdx;
     --state.freeSpinsLeft;
     clearWinShow();
@@ -258,6 +259,7 @@ CounterPtr MachineView::addCounter(std::string name, Point at, double maxWidth, 
 
 void MachineView::updateButtonsRelatedToSpinEnabledState() {
     screen.step("updateButtonsRelatedToSpinEnabledState");
+    screen.step("shouldEnableButtons");
     state.spinButtonEnabled = state.shouldEnableButtons();
     for (const stage::ButtonPtr& button : buttonsToDisableWhenSpinStarts)
         button->setEnabled(state.spinButtonEnabled);

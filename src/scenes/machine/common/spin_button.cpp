@@ -31,6 +31,7 @@ SpinButton::SpinButton(MachineView& view)
 }
 
 void SpinButton::disableAutoSpin() {
+    view_.screen.step("disableAutoSpin");
     step_("disableAutoSpin");
     view_.screen.print("SPIN BTN: Disabling auto spin!");
     view_.state.autoSpinModeOn = false;

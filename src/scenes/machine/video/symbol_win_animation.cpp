@@ -52,7 +52,10 @@ void SymbolWinAnimation::stopAnimationOfWinningSymbols(Callback onAllStopped, bo
     running_.clear();
     onAllStopped_ = std::move(onAllStopped);
     if (config_.resetsWild) resetWilds();
-    for (ReelSymbol* symbol : std::exchange(animatedCells_, {})) symbol->restoreScale(time_ / 4);
+    for (ReelSymbol* symbol : std::exchange(animatedCells_, {})) {
+        // A turning card is never pulsed, and its scale belongs to the turn.
+        if (config_.style != VideoSymbolAnimation::Style::CardTurn) symbol->restoreScale(time_ / 4);
+    }
 
     for (int reel = 1; reel <= REELS; ++reel) {
         for (int row = 1; row <= ROWS; ++row) {

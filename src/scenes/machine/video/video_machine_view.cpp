@@ -64,7 +64,7 @@ void VideoMachineView::addAdminButton() {
         screen.step("onAdminScreenBtnRelease");
         if (!screen.userActionEnabled || !screen.app.shared.preAdminAuthorized) return;
         // The overlay would be replaced by those of a spin's show.
-        if (!sideButtons.acceptsRelease()) return;
+        if (!sideButtons.acceptsRelease() || state.freeSpinsLeft > 0) return;
         const auto showUser = [this] {
             sideButtons.onSomethingWasBoughtInStore();
             levelDisplay.updateExperienceProgressBar();
