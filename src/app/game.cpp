@@ -21,6 +21,7 @@
 #include "services/player/user_facade_service.hpp"
 #include "services/player/user_service.hpp"
 #include "services/shared_state.hpp"
+#include "services/social/game_center_service.hpp"
 #include "services/store/video_ad_service.hpp"
 #include "services/support/email_service.hpp"
 #include "services/time/get_time_service.hpp"
@@ -56,6 +57,7 @@ void createFirstServices(App& app) {
     app.purchaseLogService.createOnce(*app.userFacadeService, platform.clock);
     app.emailService.createOnce(platform.mail, platform.files, platform.device, app.constants,
                                 *app.i18nService, app.random);
+    app.gameCenterService.createOnce(app);
     app.flurryAnalyticsService.createOnce(platform.analytics, platform.clock, platform.device, app.constants,
                                           app.shared.user, log);
     if (VideoAdService::isAvailable(app)) app.videoAdsService.createOnce(app);

@@ -3,6 +3,7 @@
 #include "services/analytics/logging_service.hpp"
 #include "services/app.hpp"
 #include "services/shared_state.hpp"
+#include "services/social/game_center_service.hpp"
 #include "services/store/video_ad_service.hpp"
 #include "services/time/server_time_sync.hpp"
 #include "stage/stage.hpp"
@@ -24,6 +25,7 @@ void SystemEvents::handle(SystemEvent event) {
 
 void SystemEvents::onSystemEvent(SystemEvent event) {
     app_.loggingService->logAppFlowStep("MAIN_onSystemEvent");
+    if (event == SystemEvent::applicationStart) app_.gameCenterService->logIn();
     if (event == SystemEvent::applicationStart)
         scope_.after(FIRST_AD_CHECK_DELAY, [this] { checkVideoAd(); });
     // No ad greets a player whom the game itself has sent to a screen of the system.
@@ -39,6 +41,7 @@ void SystemEvents::checkVideoAd() {
 /// Heard only once the start-up scene has run.
 void SystemEvents::onRuntimeSystemEvent(SystemEvent event) {
     app_.loggingService->print("RUNTIME_SYSTEM_EVENT_LISTENER: Event = {}", nameOf(event));
+    if (event == SystemEvent::applicationResume) app_.gameCenterService->submitScores();
     if (event == SystemEvent::applicationResume) app_.serverTimeSync->requestTime();
 }
 

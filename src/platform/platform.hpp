@@ -14,6 +14,7 @@ class Clock;
 class Console;
 class Dialogs;
 class Files;
+class GameNetwork;
 class Http;
 class IdleTimer;
 class Keychain;
@@ -21,6 +22,7 @@ class Mail;
 class Notifications;
 class Pages;
 class Renderer;
+class SocialNetwork;
 class Zip;
 struct Device;
 
@@ -44,6 +46,8 @@ struct Platform {
     Notifications& notifications;
     Mail& mail;
     Pages& pages;
+    SocialNetwork& socialNetwork;
+    GameNetwork& gameNetwork;
     IdleTimer& idleTimer;
 };
 

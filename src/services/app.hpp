@@ -14,7 +14,6 @@ class SceneManager;
 class Stage;
 }  // namespace stage
 
-class AppPromotionService;
 class AudioChannels;
 class BonusGameService;
 class BonusTimerService;
@@ -110,7 +109,6 @@ struct App {
     ServiceSlot<BonusGameService> bonusGameService{};
     ServiceSlot<FacebookShareService> facebookShareService{};
     ServiceSlot<RateAppService> rateAppService{};
-    ServiceSlot<AppPromotionService> appPromotionService{};
     ServiceSlot<CloudVariableService> cloudVariableService{};
     ServiceSlot<NotificationService> notificationService{};
     ServiceSlot<StuckPurchasesService> stuckPurchasesService{};

@@ -19,6 +19,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
              [this](const std::string& url) {
                  if (SDL_OpenURL(url.c_str()) != 0) console_.print("PAGES: Cannot open " + url);
              }),
+      socialNetwork_(options.dataFolder / "social_login", clock_, dialogs_, calls_),
+      gameNetwork_(options.dataFolder / "leaderboards.json", dialogs_, calls_),
       platform_{.calls = calls_,
                 .device = device_,
                 .clock = clock_,
@@ -36,6 +38,8 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
                 .notifications = notifications_,
                 .mail = mail_,
                 .pages = pages_,
+                .socialNetwork = socialNetwork_,
+                .gameNetwork = gameNetwork_,
                 .idleTimer = idleTimer_} {}
 
 void DesktopPlatform::run(const LoopHandlers& game) {

@@ -9,6 +9,7 @@
 #include "platform/desktop/system_services.hpp"
 #include "platform/disk_files.hpp"
 #include "platform/house_ads.hpp"
+#include "platform/local_networks.hpp"
 #include "platform/local_store.hpp"
 #include "platform/platform.hpp"
 
@@ -50,6 +51,8 @@ private:
     ConsoleNotifications notifications_{console_};
     FileMail mail_;
     BrowserPages pages_;
+    LocalSocialNetwork socialNetwork_;
+    LocalGameNetwork gameNetwork_;
     ScreenSaver idleTimer_;
     Platform platform_;
 };

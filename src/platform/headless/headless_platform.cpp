@@ -41,6 +41,8 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessOptions& options)
                 .notifications = notifications,
                 .mail = mail,
                 .pages = pages,
+                .socialNetwork = socialNetwork,
+                .gameNetwork = gameNetwork,
                 .idleTimer = idleTimer} {}
 
 void HeadlessPlatform::advance(Millis time) {
@@ -61,6 +63,7 @@ void HeadlessPlatform::relaunch() {
     audio.reset();
     http.reset();
     ads.relaunch();
+    socialNetwork.relaunch();
     dialogs.dismissAll();
     calls.take();
     clock.relaunch();

@@ -9,6 +9,7 @@
 #include "platform/headless/recorders.hpp"
 #include "platform/headless/scripted_ads.hpp"
 #include "platform/headless/scripted_http.hpp"
+#include "platform/headless/scripted_networks.hpp"
 #include "platform/headless/scripted_store.hpp"
 #include "platform/headless/scripted_zip.hpp"
 #include "platform/headless/temporary_folder.hpp"
@@ -66,6 +67,8 @@ public:
     RecordingNotifications notifications;
     RecordingMail mail;
     RecordingPages pages;
+    ScriptedSocialNetwork socialNetwork{folder_.path() / "social_login", clock, dialogs, calls};
+    ScriptedGameNetwork gameNetwork{folder_.path() / "leaderboards.json", dialogs, calls};
     RecordingIdleTimer idleTimer;
 
 private:

@@ -3,6 +3,7 @@
 #include "scenes/routes/admin.hpp"
 #include "scenes/routes/jackpot.hpp"
 #include "scenes/routes/not_enough_dialog.hpp"
+#include "scenes/routes/real_prizes.hpp"
 #include "scenes/routes/store.hpp"
 #include "scenes/routes/vip_room.hpp"
 
@@ -14,6 +15,7 @@ std::vector<AdminOverlay> adminOverlays(const Callback& close) {
         {"Machine tools", MACHINE_ADMIN_OVERLAY.with({.onCloseFunction = close})},
         {"Store", STORE_OVERLAY.with({close, nothing})},
         {"VIP room", VIP_ROOM_OVERLAY.with({close})},
+        {"Real prizes", REAL_PRIZES_OVERLAY.with({})},
         {"Not enough", NOT_ENOUGH_DIALOG.with({close, close, close})},
         {"Jackpot", JACKPOT_OVERLAY.with({"Test", 123'456'789, [close](Millis /*hideTime*/) { close(); }})},
     };

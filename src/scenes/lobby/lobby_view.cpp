@@ -11,6 +11,7 @@
 #include "scenes/routes/wheel.hpp"
 #include "scenes/store/discount_banners.hpp"
 #include "services/shared_state.hpp"
+#include "services/social/promotions.hpp"
 #include "services/store/video_ad_service.hpp"
 #include "services/support/email_service.hpp"
 #include "stage/scene_manager.hpp"
@@ -71,7 +72,9 @@ void LobbyView::enter() {
     wall_.enter();
     decor_.enter();
     socialButtons_->enter();
-    showDueDiscountBanner({screen_, [this] { topBar_.countBalance(); }, [this] { showStore(); }});
+    const Callback countBalance = scope_.guard([this] { topBar_.countBalance(); });
+    if (!showDueDiscountBanner({screen_, countBalance, [this] { showStore(); }}))
+        showCurrentPromotion(screen_.app, countBalance);
 }
 
 void LobbyView::exit() {

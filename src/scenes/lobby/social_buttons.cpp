@@ -1,11 +1,15 @@
 #include "scenes/lobby/social_buttons.hpp"
 
 #include "content/build_constants.hpp"
+#include "platform/device.hpp"
 #include "platform/dialogs.hpp"
+#include "platform/game_network.hpp"
 #include "platform/pages.hpp"
 #include "platform/platform.hpp"
 #include "services/player/user_facade_service.hpp"
 #include "services/shared_state.hpp"
+#include "services/social/game_center_service.hpp"
+#include "services/social/promotions.hpp"
 
 namespace slots::lobby {
 namespace {
@@ -34,6 +38,9 @@ SocialButtons::SocialButtons(LobbyPage& page, TopBar& topBar)
 }
 
 void SocialButtons::enter() {
+    screen_.app.gameCenterService->submitScores();
+    showPromotionReward(screen_.app, scope_.guard([this] { topBar_.countBalance(); }));
+    invitations_.lookForInstalls();
     startInviteLabelAnimation();
     startVkLabelAnimation();
 }
@@ -94,11 +101,17 @@ void SocialButtons::startVkLabelAnimation() {
 void SocialButtons::onLeaderboardBtn() {
     screen_.logEvent("Lobby_Leaderboard_Btn");
     if (!screen_.app.shared.loggedIntoGameCenter)
-        screen_.app.platform.dialogs.showAlert({"Game Center", "You are not logged in Game Center!", {"Ok"}});
+        return screen_.app.platform.dialogs.showAlert(
+            {"Game Center", "You are not logged in Game Center!", {"Ok"}});
+    screen_.userActionEnabled = screen_.app.platform.device.isAndroidOs();
+    screen_.app.shared.canDisplayVideoAd = false;
+    screen_.app.platform.gameNetwork.showLeaderboards(
+        scope_.guard([this] { screen_.userActionEnabled = true; }));
 }
 
 void SocialButtons::onInviteFriendsBtn() {
     screen_.logEvent("Lobby_Friends_Invite_Btn");
+    invitations_.invite();
 }
 
 void SocialButtons::onVkButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/lobby/friend_invitations.hpp"
 #include "scenes/lobby/lobby_page.hpp"
 #include "scenes/lobby/top_bar.hpp"
 
@@ -27,6 +28,7 @@ private:
     Screen& screen_;
     TopBar& topBar_;
     stage::Scope scope_;
+    FriendInvitations invitations_{page_, topBar_};
     stage::SpritePtr inviteFriendsLabelSprite_;
     stage::ImagePtr vkLabelImage_;
     stage::ImagePtr vkGet1000Image_;

@@ -6,6 +6,7 @@
 #include "content/machine_params.hpp"
 #include "scenes/game_scene.hpp"
 #include "scenes/routes/bonus_result.hpp"
+#include "services/social/facebook_share_service.hpp"
 #include "stage/scene_manager.hpp"
 
 namespace slots {
@@ -79,6 +80,8 @@ private:
 
     void share() {
         logEvent("BonusResult_Share_Btn");
+        app.facebookShareService->shareBonusGameResult(
+            {params().machine->logicalName, formatNum(params().result.win())});
         goBack();
     }
 

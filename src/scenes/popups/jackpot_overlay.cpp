@@ -1,7 +1,9 @@
 #include "scenes/popups/jackpot_overlay.hpp"
 
+#include "base/format_num.hpp"
 #include "scenes/game_scene.hpp"
 #include "scenes/routes/jackpot.hpp"
+#include "services/social/facebook_share_service.hpp"
 #include "stage/scene_manager.hpp"
 
 namespace slots {
@@ -56,6 +58,8 @@ private:
     }
 
     void share() {
+        app.facebookShareService->shareJackpotWin(
+            {params().machineLogicalName, formatNum(params().jackpotWon)});
         logEvent("JackpotWin_Dialog_Share_Btn");
         leave();
     }

@@ -2,9 +2,12 @@
 
 #include "scenes/popups/bonus_result_overlay.hpp"
 #include "scenes/popups/buffs_overlay.hpp"
+#include "scenes/popups/friend_dialogs.hpp"
+#include "scenes/popups/install_app_overlay.hpp"
 #include "scenes/popups/jackpot_overlay.hpp"
 #include "scenes/popups/not_enough_dialog.hpp"
 #include "scenes/popups/paytable_overlay.hpp"
+#include "scenes/popups/real_prizes_overlay.hpp"
 #include "scenes/popups/settings_overlay.hpp"
 #include "scenes/popups/video_paytable_overlay.hpp"
 #include "scenes/popups/vip_room_overlay.hpp"
@@ -15,9 +18,12 @@ namespace slots {
 void registerPopups(App& app) {
     registerBonusResultOverlay(app);
     registerBuffsOverlay(app);
+    registerFriendDialogs(app);
+    registerInstallAppOverlay(app);
     registerJackpotOverlay(app);
     registerNotEnoughDialog(app);
     registerPaytableOverlay(app);
+    registerRealPrizesOverlay(app);
     registerSettingsOverlay(app);
     registerStoreOverlay(app);
     registerVideoPaytableOverlay(app);

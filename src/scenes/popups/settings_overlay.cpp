@@ -6,6 +6,7 @@
 #include "scenes/game_scene.hpp"
 #include "scenes/routes/settings.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/social/facebook_service.hpp"
 #include "services/social/rate_app_service.hpp"
 #include "services/support/email_service.hpp"
 #include "services/time/notification_service.hpp"
@@ -137,7 +138,17 @@ private:
         report(notifications_, "Notifications");
     }
 
-    void switchSocialConnection() { show(facebook_); }
+    void switchSocialConnection() {
+        if (app.facebookService->isConnected()) {
+            app.facebookService->disconnect();
+            return show(facebook_);
+        }
+        userActionEnabled = false;
+        app.facebookService->connect(scope.guard([this] {
+            show(facebook_);
+            userActionEnabled = true;
+        }));
+    }
 
     void rateApp() {
         logEvent("Settings_Rate_Btn");

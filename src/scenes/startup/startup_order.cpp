@@ -14,6 +14,10 @@
 #include "services/jackpot_service.hpp"
 #include "services/player/user_facade_service.hpp"
 #include "services/shared_state.hpp"
+#include "services/social/facebook_friends_reward_service.hpp"
+#include "services/social/facebook_friends_service.hpp"
+#include "services/social/facebook_service.hpp"
+#include "services/social/facebook_share_service.hpp"
 #include "services/social/rate_app_service.hpp"
 #include "services/sound/sound_loader.hpp"
 #include "services/sound/sound_player.hpp"
@@ -45,6 +49,7 @@ public:
         createCountdowns();
         createCatalogue();
         logTimeAfter("RUNTIME_SYSTEM_EVENT_LISTENER");
+        createSocialServices();
         createGameServices();
         createDeviceServices();
         app_.loadingGlassPaneWidget.createOnce(app_);
@@ -89,6 +94,14 @@ private:
         app_.spinService.createOnce(*app_.spinBooking, appData, loadClassicTables(app_.dataFolder),
                                     app_.constants.KALDOR_MODE_ON, app_.random);
         app_.bonusGameService.createOnce(appData.bonusGameConfiguration, app_.random);
+    }
+
+    void createSocialServices() {
+        app_.facebookService.createOnce(app_);
+        app_.facebookService->publishInstall();
+        app_.facebookFriendsService.createOnce(app_);
+        app_.facebookFriendsRewardService.createOnce(app_);
+        app_.facebookShareService.createOnce(app_);
     }
 
     void createDeviceServices() {

@@ -1,9 +1,11 @@
 #include "scenes/machine/video/free_spins_end_overlay.hpp"
 
+#include "base/format_num.hpp"
 #include "base/layout.hpp"
 #include "content/edition.hpp"
 #include "content/font_service.hpp"
 #include "content/machine_params.hpp"
+#include "services/social/facebook_share_service.hpp"
 #include "stage/button.hpp"
 
 namespace slots {
@@ -61,6 +63,8 @@ void FreeSpinsEndOverlay::addShareButton(const FreeSpinsEndLayout& layout) {
                               .pressedFrame = ostrelWynd ? "pop_up_03_share_pushed_B" : "pop_up_03_share_B",
                               .at = place(layout.shareBtn)};
     buttons_.push_back(addOnceButton(config, [this] {
+        app.facebookShareService->shareFreeSpinsWin(
+            {params().machine->logicalName, formatNum(params().amountWon)});
         logEvent("FreeSpinsWin_Dialog_Share_Btn");
         close();
     }));

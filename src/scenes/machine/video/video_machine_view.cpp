@@ -46,7 +46,10 @@ VideoMachineView::VideoMachineView(Screen& host, const std::shared_ptr<const Mac
       symbolAnimation_(makeSymbolAnimation(parts_)) {
     layers.beneathControls->addImage(imageSheet.frame("But_LINES_(A)_01"), VIDEO_LAYOUT.lineImage);
     layers.beneathControls->addImage(imageSheet.frame("But_BET_(A)_01"), VIDEO_LAYOUT.betImage);
-    if (host.app.constants.SEPARATE_MACHINE) levelDisplay.hide();
+    if (host.app.constants.SEPARATE_MACHINE) {
+        levelDisplay.hide();
+        separateMachineUi_.emplace(*this);
+    }
     if (host.app.constants.CURRENT_ENVIRONMENT == Environment::Dev) addAdminButton();
 
     lineDrawing.setSymbolAnimation(*symbolAnimation_);
@@ -78,6 +81,7 @@ void VideoMachineView::enterScene(const MachineEntry& entry) {
     MachineView::enterScene(entry);
     performChecksAndDoSpinIfNeeded();
     customUiLogic_->endOfEnterScene();
+    if (separateMachineUi_) separateMachineUi_->enterScene();
     if (entry.cameFromWheelScene) countBalance();
     if (parts_.testSpins())
         testPanel_.emplace(screen, *layers.groupOnTopWhereMaskIsApplied,

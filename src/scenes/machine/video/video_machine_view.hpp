@@ -7,6 +7,7 @@
 #include "scenes/machine/video/custom_ui_logic.hpp"
 #include "scenes/machine/video/lines_buttons.hpp"
 #include "scenes/machine/video/paytable_button.hpp"
+#include "scenes/machine/video/separate_machine_ui.hpp"
 #include "scenes/machine/video/test_spin_panel.hpp"
 #include "scenes/machine/video/turbo_button.hpp"
 #include "scenes/machine/video/video_parts.hpp"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<SymbolAnimation> symbolAnimation_;
     std::unique_ptr<CustomUiLogic> customUiLogic_;
     std::optional<TestSpinPanel> testPanel_;
+    std::optional<SeparateMachineUi> separateMachineUi_;
 };
 
 }  // namespace slots

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+void registerFriendDialogs(App& app);
+
+}  // namespace slots

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace slots {
+
+struct App;
+
+void registerInstallAppOverlay(App& app);
+
+}  // namespace slots
