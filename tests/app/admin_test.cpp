@@ -47,7 +47,7 @@ TEST_F(Admin, FiveWrongCodesLockTheGateUntilItIsCreatedAnew) {
 }
 
 TEST_F(Admin, SetsBalanceAndLevelAndForcesAGrid) {
-    start();
+    start("tarvik", {"VIDEO_ADS_ACTIVE=false"});  // or the new level would bring up the offer of an ad
     screen().gotoScene(ADMIN_SCENE);
     settle();
     for (const char* balance : {"5000000000", "-1", "lots"}) submit("balanceField", balance, "balanceBtn");
