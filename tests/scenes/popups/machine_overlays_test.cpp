@@ -47,6 +47,7 @@ TEST_F(MachineOverlays, TheBonusResultShowsItsSumAndTakesOneAnswer) {
         game.tap(each.button);
         game.tap("backToGameBtn");
         EXPECT_EQ(answers, 1);
+        if (game.device().dialogs.current()) game.answerAlert("Cancel");  // the login that a share asks for
     }
 }
 
