@@ -24,7 +24,9 @@ constexpr Millis REEL_STOP_DELAY = 300ms;
 
 MiniSlotMachine::MiniSlotMachine(Screen& screen, stage::Group& parent, stage::ImageSheet tileSheet)
     : screen_(screen), tileSheet_(std::move(tileSheet)), scope_(screen.childScope()) {
-    screen_.print("STRAWBERRIES_SLOT_MACHINE: Creating new machine");
+    screen_.print(
+        "STRAWBERRIES_SLOT_MACHINE: Creating new machine, config script: "
+        "scenes.bonus_games.strawberries.smConfig");
     const stage::GroupPtr window = parent.addGroup();
     window->name = "miniReels";
     window->clip = Box{0, MIDDLE.y - 1.5 * ROW_PITCH, CW, MIDDLE.y + 1.5 * ROW_PITCH};

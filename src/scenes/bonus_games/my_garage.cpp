@@ -113,7 +113,7 @@ private:
         strip_->toFront();
         play(box, "win");
         setMood("calm");
-        co_await scope.wait(REVEAL_TIME);
+        co_await after(REVEAL_TIME, "displayWinSymbol_timer1");
 
         box->removeSelf();
         showCounter(value, at + onScreen(0.05, -0.1));
@@ -131,7 +131,7 @@ private:
 
     stage::Task showStop(stage::SpritePtr box) {
         play(box, "lose");
-        co_await scope.wait(STOP_SIGN_TIME);
+        co_await after(STOP_SIGN_TIME, "onBoxTouch_timer1");
         sounds().play(LOSE_SOUND);
         setMood("sad");
         stopSign_ = view->addSprite(
@@ -139,7 +139,7 @@ private:
             box->position() - onScreen(0, 0.1));
         stopSign_->setScale(SCALE);
         strip_->toFront();
-        co_await scope.wait(STOP_SIGN_REST);
+        co_await after(STOP_SIGN_REST, "onBoxTouch_timer2");
         play(stopSign_, "bouncing");
         comeBackToSlotMachine(LOSE_DELAY);
     }
@@ -262,7 +262,9 @@ private:
         addBox(RIGHT, "boxes_right_", 0.74);
         winTexts_->toFront();
         setMood("calm");
-        fadeIn(row_, FADE_TIME).then([this] { userActionEnabled = true; });
+        stepAfter(fadeIn(row_, FADE_TIME), "proceedToLock_transition1").then([this] {
+            userActionEnabled = true;
+        });
     }
 
     void addBox(Side side, const std::string& frames, double x) {
@@ -299,10 +301,10 @@ private:
     }
 
     stage::Task openLock(Side side, std::optional<int> value) {
-        co_await scope.wait(KEY_TURN_TIME);
+        co_await after(KEY_TURN_TIME, value ? "onBoxClickEvent_timer3" : "onBoxClickEvent_timer1");
         sounds().play(OPEN_SOUND);
         locks_.at(static_cast<std::size_t>(round_->picks().picksMade() - 1))->play();
-        co_await scope.wait(OPENING_TIME);
+        co_await after(OPENING_TIME, value ? "onBoxClickEvent_timer4" : "onBoxClickEvent_timer2");
         if (value) {
             const CounterPtr counter =
                 showCounter(*value, row_->position() + boxes_[side]->position() + onScreen(0, 0.01));
@@ -312,18 +314,19 @@ private:
         const bool allOpen = round_->picks().completed();
         step(allOpen ? "proceedToWin" : "gotoNextLock");
         co_await fadeOut(row_);
+        step(allOpen ? "proceedToWin_transition1" : "gotoNextLock_transition1");
         row_->removeSelf();
         if (allOpen)
             scope.run(openDoors());
         else
-            scope.after(NEXT_LOCK_PAUSE, [this] { proceedToLock(); });
+            after(NEXT_LOCK_PAUSE, "gotoNextLock_timer1").then([this] { proceedToLock(); });
     }
 
     stage::Task openDoors() {
-        co_await scope.wait(LOCKS_STAY);
+        co_await after(LOCKS_STAY, "proceedToWin_timer1");
         for (const stage::SpritePtr& lock : locks_) fadeOut(lock);
         fadeOut(winTexts_);
-        co_await scope.wait(DOORS_DELAY);
+        co_await after(DOORS_DELAY, "proceedToWin_timer2");
         doors_->setSequence("2");
         sounds().play(WIN_SOUND);
         const CounterPtr counter = addCounter(*view, {.name = "carCounter",
@@ -337,7 +340,7 @@ private:
     }
 
     void lose() {
-        scope.after(LOSE_SOUND_DELAY, [this] { sounds().play(LOSE_SOUND); });
+        after(LOSE_SOUND_DELAY, "onBoxClickEvent_timer5").then([this] { sounds().play(LOSE_SOUND); });
         car_->removeSelf();
         comeBackToSlotMachine(LOSE_DELAY);
     }

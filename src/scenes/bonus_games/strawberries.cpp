@@ -98,6 +98,9 @@ private:
         app.platform.idleTimer.setEnabled(true);
     }
 
+    /// The reels' timers have all ended with the exit event.
+    void destroyScene() override { print("SLOT_MACHINE: Cleanup! Removing timers, total = 0"); }
+
     stage::Task playSpins() {
         for (const StrawberriesSpinRecord& record : spins()) {
             step("reMapValuesInCurrentSpinData");

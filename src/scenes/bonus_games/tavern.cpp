@@ -33,7 +33,7 @@ private:
 
     stage::Task reveal(Choice coin) override {
         coin.sprite()->play();
-        app.universalSounds->play(UniversalSound::cans);
+        playSound(UniversalSound::cans);
         const Pick pick = take();
         if (!pick.won()) {
             co_await after(TURN_TIME, "onCoinTouch_timer1");

@@ -41,7 +41,7 @@ private:
     }
 
     stage::Task reveal(Choice sphere) override {
-        sphere.node->asSprite()->play();
+        sphere.sprite()->play();
         sounds().play(OPEN_SOUND);
         co_await after(OPEN_TIME, "onSphereTouchListener_timer1");
 
