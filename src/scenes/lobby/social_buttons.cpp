@@ -10,13 +10,12 @@
 #include "services/shared_state.hpp"
 #include "services/social/game_center_service.hpp"
 #include "services/social/promotions.hpp"
+#include "widgets/label_swap.hpp"
 
 namespace slots::lobby {
 namespace {
 
 constexpr Credits VK_BONUS = 1000;
-constexpr Millis LABEL_SWAP_PERIOD = 4000ms;
-constexpr Millis LABEL_FADE_TIME = 400ms;
 
 /// The later pages of some editions bring a VK button of their own.
 bool hasOwnVkButton(const std::string& edition, int page) {
@@ -79,10 +78,7 @@ void SocialButtons::startInviteLabelAnimation() {
     label->setFrameNumber(1);
     scope_.every(LABEL_SWAP_PERIOD, [this, label] {
         screen_.step("enterScene_inviteFriendsLabelTimer");
-        scope_.tween(label, {.alpha = 0}, LABEL_FADE_TIME).then([this, label] {
-            label->setFrameNumber(label->frameNumber() == 1 ? 2 : 1);
-            scope_.tween(label, {.alpha = 1}, LABEL_FADE_TIME);
-        });
+        scope_.run(swapLabel(scope_, label));
     });
 }
 

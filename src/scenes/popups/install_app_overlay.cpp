@@ -34,10 +34,10 @@ private:
         std::vector<Sibling> siblings{{"Tarvik", ids.TARVIK_IOS_APP_ID, ids.TARVIK_ANDROID_PACKAGE,
                                        &SeparateMachineRewards::didClickInstallTarvik},
                                       {"Ombrel", ids.OMBREL_IOS_APP_ID, ids.OMBREL_ANDROID_PACKAGE,
-                                       &SeparateMachineRewards::didClickInstallOmbrel}};
-        if (ids.ACTIVE_PROJECT != "ostrelle")
-            siblings.push_back({"ostrel_wynd", ids.OSTRELLE_IOS_APP_ID, ids.OSTRELLE_ANDROID_PACKAGE,
-                                &SeparateMachineRewards::didClickInstallOstrelWynd});
+                                       &SeparateMachineRewards::didClickInstallOmbrel},
+                                      {"ostrel_wynd", ids.OSTRELLE_IOS_APP_ID, ids.OSTRELLE_ANDROID_PACKAGE,
+                                       &SeparateMachineRewards::didClickInstallOstrelWynd}};
+        if (ids.ACTIVE_PROJECT == "ostrelle") siblings.pop_back();  // it does not offer itself
 
         const stage::ImageSheet sheet =
             getImageSheet(Pack{ids.ACTIVE_PROJECT, given.packVersion}, "separateMachineGraphics");

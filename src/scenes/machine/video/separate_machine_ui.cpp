@@ -7,14 +7,13 @@
 #include "scenes/routes/install_app.hpp"
 #include "scenes/routes/wheel.hpp"
 #include "stage/scene_manager.hpp"
+#include "widgets/label_swap.hpp"
 
 namespace slots {
 
 namespace {
 
 constexpr auto COMPONENT = "SEPARATE_MACHINE_UI";
-constexpr Millis LABEL_SWAP_PERIOD = 4000ms;
-constexpr Millis LABEL_FADE_TIME = 400ms;
 
 }  // namespace
 
@@ -73,10 +72,7 @@ void SeparateMachineUi::enterScene() {
     if (!areInstallsRewarded_) return;
     getBtnLabelSprite_->alpha = 1;
     view_.scope.every(LABEL_SWAP_PERIOD, [&scope = view_.scope, label = getBtnLabelSprite_] {
-        scope.tween(label, {.alpha = 0}, LABEL_FADE_TIME).then([&scope, label] {
-            label->setFrameNumber(label->frameNumber() == 1 ? 2 : 1);
-            scope.tween(label, {.alpha = 1}, LABEL_FADE_TIME);
-        });
+        scope.run(swapLabel(scope, label));
     });
 }
 
