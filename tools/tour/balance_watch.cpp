@@ -12,7 +12,8 @@ constexpr auto CREDITING_STEPS = std::to_array<std::string_view>({
     "MACHINE_enterScene",  // back from a bonus game or a gamble
     "Jackpot",
     "WHEEL_onWheelRotationEnd",
-    "onClickedVideoAd",
+    "LOBBY_runFacebookInviteFriendsDialog_callback",
+    "LOBBY_onCollect",
 });
 constexpr std::size_t RECENT_FLOW = 800;
 
@@ -41,6 +42,8 @@ bool BalanceWatch::isBooked(const UserRecord& now) const {
     UserRecord otherwise = now;
     otherwise.balance = last_.balance;
     if (otherwise != last_) return true;  // a purchase or a reward, which leaves its mark
+    const auto& events = game_.device().analytics.events;
+    if (!events.empty() && events.back().name.ends_with("_Ad_Watched")) return true;
     const std::string& flow = game_.app().loggingService->getAppFlowBuffer();
     return std::ranges::any_of(CREDITING_STEPS, [&](std::string_view step) {
         return flow.find(step, flow.size() - std::min(flow.size(), RECENT_FLOW)) != std::string::npos;

@@ -7,6 +7,7 @@
 #include "base/layout.hpp"
 #include "base/random.hpp"
 #include "content/lobby_pages.hpp"
+#include "scenes/routes/lobby.hpp"
 #include "services/analytics/logging_service.hpp"
 #include "stage/group.hpp"
 #include "stage/stage.hpp"
@@ -22,6 +23,7 @@ using platform::TransactionState;
 constexpr Millis DEAD_END = 10min;
 /// A restart must not rescue the monkey from a dead end.
 constexpr Millis RECENTLY = 20s;
+constexpr double CABINETS_HEIGHT = 0.7;
 constexpr std::size_t FLOW_SHOWN = 900;
 
 constexpr std::array<Credits, 5> EXPERIENCES{0, 50'000, 5'000'000, 50'000'000'000, 9'000'000'000'000};
@@ -42,6 +44,7 @@ Launch launchFor(const MonkeyRun& run, Random& random) {
     return {
         .edition = run.edition,
         .device = run.device.empty() ? random.pick(DEVICES) : run.device,
+        .settings = {"VIDEO_ADS_ACTIVE=true"},
         .seed = run.seed,
         .balance = random.pick(BALANCES),
         .save = [experience = random.pick(EXPERIENCES)](UserRecord& user) { user.experience = experience; }};
@@ -109,10 +112,13 @@ private:
         watch_.check();
     }
 
-    /// Mostly on something that listens, and often on Spin, so that the games behind it come up too.
+    /// Mostly on something that listens, and often on a cabinet or on Spin, so that the games behind them
+    /// come up too.
     Point choosePoint() {
         if (const stage::NodePtr spin = game_.find("spinBtn"); spin && chance(0.6))
             return spin->contentBounds().centre();
+        if (game_.scene() == LOBBY_SCENE.name && chance(0.25))
+            return onScreen(random_.uniform(), CABINETS_HEIGHT);
         const Box screen = game_.app().stage.visibleBounds();
         std::vector<Box> targets;
         collectTargets(game_.app().stage.root(), targets);

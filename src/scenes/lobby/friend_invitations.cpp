@@ -48,11 +48,13 @@ void FriendInvitations::invite() {
     if (screen_.app.facebookService->isConnected()) return runFacebookInviteFriendsDialog();
     screen_.step("showInviteFriendsAgenda");
     const auto connect = [this] {
+        screen_.step("showInviteFriendsAgenda_onConnectFunction");
         screen_.logEvent("Lobby_Friends_Agenda_Connect_Btn");
         screen_.app.scenes.hideOverlay({stage::Effect::fade, 400ms});
         runFacebookInviteFriendsDialog();
     };
     const auto cancel = [this] {
+        screen_.step("showInviteFriendsAgenda_onCloseFunction");
         screen_.logEvent("Lobby_Friends_Agenda_Cancel");
         pane_.onOverlayClose();
     };
@@ -64,6 +66,7 @@ void FriendInvitations::runFacebookInviteFriendsDialog() {
     screen_.step("runFacebookInviteFriendsDialog");
     if (!pane_.isVisible()) pane_.fadeIn("runFacebookInviteFriendsDialog");
     const auto request = [this] {
+        screen_.step("runFacebookInviteFriendsDialog_request");
         screen_.logEvent("Lobby_FB_Invite_Dialog_Show");
         const std::string& name = screen_.app.platform.device.appName;
         screen_.app.platform.socialNetwork.showDialog(
@@ -71,6 +74,7 @@ void FriendInvitations::runFacebookInviteFriendsDialog() {
             Json().set("message", "Play " + (name.empty() ? "Tarvik Slots" : name) + " with me for free!"));
     };
     const auto onEvent = [this](const platform::SocialEvent& event) {
+        screen_.step("runFacebookInviteFriendsDialog_callback");
         if (!event.isError && (event.isLogin() || event.type == Type::request)) return;
         pane_.onOverlayClose();
         if (event.isError)
@@ -104,11 +108,13 @@ void FriendInvitations::newFriendInstallsListener() {
     screen_.step("newFriendInstallsListener");
     const auto [count, reward] = screen_.app.facebookFriendsRewardService->getBonusForNewFriendInstalls();
     const auto onCollect = [this](Credits amount) {
+        screen_.step("onCollect");
         screen_.logEvent("Lobby_FB_Collect_Dialog_Collect_Btn");
         pane_.onOverlayClose();
         pay(amount);
         screen_.app.facebookFriendsRewardService->setAlreadyReceivedBonusForNewInstall();
     };
+    screen_.step("showFriendInstallsRewardDialog");
     pane_.openOverlay(FRIEND_INSTALLS_REWARD_DIALOG, {count, reward, onCollect},
                       {.opener = "showFriendInstallsRewardDialog", .tapCloses = false});
 }

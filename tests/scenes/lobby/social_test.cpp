@@ -6,7 +6,8 @@
 #include "services/shared_state.hpp"
 #include "services/social/facebook_friends_service.hpp"
 #include "services/social/facebook_service.hpp"
-#include "tour/harness.hpp"
+#include "tour/machine_play.hpp"
+#include "tour/wheel_play.hpp"
 
 namespace slots {
 namespace {
@@ -61,6 +62,48 @@ TEST(Social, TheDatedRewardIsPaidInTheFirstRunOnly) {
     game.restart();
     EXPECT_EQ(game.user().balance, before + 10000);
     EXPECT_EQ(game.device().dialogs.current(), nullptr);
+}
+
+TEST(Social, TheRateAndPageBonusesArePaidOnceAcrossARestart) {
+    Harness game;
+    const Credits expected = game.user().balance + 1000 + game.app().shared.appData.bonusForRateApp;
+    for (const bool first : {true, false}) {
+        game.tap("vkButton");
+        if (first) game.answerAlert(game.waitForAlert().buttons.at(1));
+        game.tap("settingsBtn");
+        game.tap("rateUsBtn");
+        game.wait(1s);
+        game.restart();
+        EXPECT_EQ(game.user().balance, expected);
+    }
+}
+
+TEST(Social, AResumeSubmitsTheScores) {
+    Harness game;
+    game.wait(1s);
+    game.changeUser([](UserRecord& user) { user.balance = 987654; });
+    game.resume();
+    EXPECT_THAT(game.device().gameNetwork.scores().dump(), testing::HasSubstr("987654"));
+}
+
+TEST(SingleMachine, TheFreeSpinOfTheWheelPaysAndStartsTheCountdown) {
+    for (const char* edition : {"ostrelle", "dravel"}) {
+        for (const char* device : {"iphone", "android"}) {
+            Harness game({.edition = edition, .device = device});
+            const Credits before = game.user().balance;
+            game.wait(1s);
+            game.tap("bonusBtn");
+            game.wait(1s);
+            game.tap("wheelSpinBtn");
+            tour::wheel_play::waitForPrize(game);
+            tour::wheel_play::waitForButtons(game);
+            game.tap("lobbyBtn");
+            game.waitForNode("timeBonusLabel");
+            game.wait(2s);
+            EXPECT_GT(game.user().balance, before);
+            EXPECT_EQ(tour::machine_play::viewOf(game).balanceLabel->getValue(), game.user().balance);
+        }
+    }
 }
 
 TEST(Social, APurchaseGivesOnePrizeClaim) {

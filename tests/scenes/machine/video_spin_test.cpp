@@ -92,6 +92,9 @@ TEST_F(VideoSpin, FreeSpinsRunFromTheScatterShowToTheEndOverlay) {
     EXPECT_GT(game().user().balance, before);
     EXPECT_EQ(shown("amountWonLabel"), game().user().balance - before);
     game().tap("shareBtn");
+    game().answerAlert("Log in");
+    EXPECT_THAT(game().waitForAlert().message, testing::EndsWith(" Credits in Asia slot machine!"));
+    game().answerAlert("Post");
     waitUntilIdle(game());
     EXPECT_FALSE(machine().freeSpinPanel.isShown());
     spin(game(), NO_WIN);

@@ -94,6 +94,11 @@ void socialScripts(Scripts& scripts) {
                     game.expect(game.user().balance == before + 5000 && !game.device().dialogs.current(),
                                 "offered once");
                 });
+    const auto appOfTheDay = [](platform::HeadlessPlatform& device) {
+        device.clock.setWallTime(1'398'168'000s);  // noon of 22 April 2014
+    };
+    scripts.add("social/dated_reward", {.device = "ipad", .prepare = appOfTheDay},
+                [](Harness& game) { answer(game, game.waitForAlert().buttons.at(0)); });
     scripts.add("social/real_prizes", {}, [](Harness& game) {
         game.showOverlay(REAL_PRIZES_OVERLAY.with({}));
         game.picture("page");

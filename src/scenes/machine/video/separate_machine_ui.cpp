@@ -34,6 +34,7 @@ SeparateMachineUi::SeparateMachineUi(MachineView& view)
                         : std::vector{sheet.frame("L_OurGames_01")};
     getBtnLabelSprite_ = layer.addSprite(std::vector{labels}, layout.maxBetBtn);
 
+    layer.addImage(sheet.frame("clock"), layout.levelLabel);  // on the star that has no level to show
     const Point at = layout.experienceLabel;
     const TimeBonusDisplay::Nodes nodes{
         .countdown = screen.addCounter(layer, {.name = "timeBonusLabel",
