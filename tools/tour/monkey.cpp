@@ -115,13 +115,16 @@ private:
     /// Mostly on something that listens, and often on a cabinet or on Spin, so that the games behind them
     /// come up too.
     Point choosePoint() {
-        if (const stage::NodePtr spin = game_.find("spinBtn"); spin && chance(0.6))
+        stage::Stage& stage = game_.app().stage;
+        const bool alert = game_.device().dialogs.current() != nullptr;
+        const bool covered = alert || !game_.overlay().empty();
+        if (const stage::NodePtr spin = game_.find("spinBtn"); spin && !covered && chance(0.6))
             return spin->contentBounds().centre();
-        if (game_.scene() == LOBBY_SCENE.name && chance(0.25))
+        if (game_.scene() == LOBBY_SCENE.name && !covered && chance(0.25))
             return onScreen(random_.uniform(), CABINETS_HEIGHT);
-        const Box screen = game_.app().stage.visibleBounds();
+        const Box screen = stage.visibleBounds();
         std::vector<Box> targets;
-        collectTargets(game_.app().stage.root(), targets);
+        collectTargets(alert ? stage.systemLayer() : stage.root(), targets);
         std::erase_if(targets, [&](Box box) { return !screen.contains(box.centre()); });
         const Box box = targets.empty() || chance(0.1) ? screen : random_.pick(targets);
         return {box.xMin + box.width() * random_.uniform(), box.yMin + box.height() * random_.uniform()};

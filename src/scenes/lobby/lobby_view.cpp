@@ -55,6 +55,8 @@ LobbyView::LobbyView(Screen& screen, LobbyConfig config, bool cameFromLobbyOnThe
 
 void LobbyView::enter() {
     screen_.logEvent("Lobby_Enter");
+    // A finger that was on the wheel's button all along can leave the lobby while the pane is up.
+    page_.glassPane.hide();
     topBar_.draw();
     timeBonus_->follow();
     specialOffer_->onEnterScene();

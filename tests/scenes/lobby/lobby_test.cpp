@@ -38,6 +38,18 @@ void tapArrow(Harness& game, const char* arrow) {
     game.waitForScene(LOBBY_SCENE.name);
 }
 
+TEST(Lobby, LeftWhileItsPaneIsUpTakesTouchesAgainOnItsReturn) {
+    Harness game;
+    game.tap("statusBtn");
+    game.wait(100ms);
+    game.gotoScene(WHEEL_SCENE.with({}));
+    game.wait(1s);
+    game.tap("lobbyBtn");
+    game.waitForScene(LOBBY_SCENE.name);
+    game.tap("settingsBtn");
+    game.waitForOverlay("scenes.popups.settings", 2s);
+}
+
 TEST(Lobby, OnlyATapOnAnOpenMachineLeadsInAndTheWallWaitsWhereItStood) {
     Harness game({.blankScenes = {MACHINE}});
     const auto& analytics = game.device().analytics;

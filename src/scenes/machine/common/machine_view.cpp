@@ -77,6 +77,9 @@ void MachineView::enterScene(const MachineEntry& entry) {
     state.inThisSceneNow = screen.userActionEnabled = true;
     layers.freeSpinsDisplayGroup->isVisible = true;
     if (entry.cameFromLobby()) slotmachineSpecificSounds.scheduleBackgroundPlay(MUSIC_DELAY_ON_ENTRY);
+    // A held button can start one of these trips while the pane is up; only a bonus game leaves it on
+    // purpose.
+    if (!entry.bonusGameResult) glassPane.hide();
     if (entry.doubleGameResult) doubleButton.settle(*entry.doubleGameResult);
     updateButtonsRelatedToSpinEnabledState();
     doubleButton.setEnabledDoubleBtn(false);
