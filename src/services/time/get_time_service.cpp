@@ -15,9 +15,10 @@ namespace slots {
 namespace {
 
 constexpr Millis TIMEOUT = 5s;
+constexpr std::int64_t END_OF_YEAR_9999 = 253'402'300'800'000;
 constexpr const char* TIME_PATH = "_ah/api/tarvik_s/v1/currenttime";
 
-ServerTime timeIn(const Json& body) {
+ServerTime numberIn(const Json& body) {
     const Json* time = body.find("time");
     if (!time) return std::nullopt;
     if (const auto* whole = time->getIf<std::int64_t>()) return *whole;
@@ -25,6 +26,13 @@ ServerTime timeIn(const Json& body) {
     const auto* number = time->getIf<double>();
     if (number && std::abs(*number) < 0x1p63) return static_cast<std::int64_t>(*number);
     return std::nullopt;
+}
+
+/// A number that no calendar holds counts as no time, which keeps sums with it from overflowing.
+ServerTime timeIn(const Json& body) {
+    const ServerTime time = numberIn(body);
+    if (time && (*time < 0 || *time > END_OF_YEAR_9999)) return std::nullopt;
+    return time;
 }
 
 }  // namespace
