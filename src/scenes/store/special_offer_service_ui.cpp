@@ -50,6 +50,7 @@ void SpecialOfferServiceUI::onEnterScene() {
     // A machine comes back from its bonus games, and leaving may have cut a fade short.
     scope_.cancelAll();
     group_->alpha = shownAsActive_ ? 1 : 0;
+    if (const auto& hidden = host_.objectToHideWhenOfferIsShown) hidden->alpha = 1 - group_->alpha;
     startSpecialOfferGiftAnimation(LARGE_SCALE);
 
     App& app = host_.screen.app;

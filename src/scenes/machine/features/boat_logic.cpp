@@ -146,6 +146,12 @@ void BoatLogic::highlightCompasses() {
 
 stage::Task BoatLogic::framePair() {
     co_await windDownLines(parts_);
+    // A harbour that stood in for a boat on a winning line still shows the boat's animation.
+    const Matrix& grid = parts_.show.lastSpinResponse().slotmachineState;
+    for (int row = 1; row <= ROWS; ++row) {
+        if (grid.getElement(row, REELS) == BoatFeature::HARBOUR)
+            parts_.reels.at(row, REELS).show(symbolName(BoatFeature::HARBOUR));
+    }
     frames_.add(getSymbolsByName(parts_.reels, {BoatFeature::LAUNCHER, BoatFeature::HARBOUR}));
     parts_.slotmachineSpecificSounds.playScatter();
     co_await parts_.scope.wait(PAIR_TIME);

@@ -86,7 +86,10 @@ stage::Task NumberWheelShow::run(NumberWheel wheel, ReelSymbol* wheelSymbol) {
     set_.step("showBonusWheel");
     fillSegments(wheel);
     star_->isVisible = false;
-    if (magicWand_) magicWand_->rotation = WAND_REST;
+    if (magicWand_) {
+        magicWand_->rotation = WAND_REST;
+        magicWand_->setPosition(HUB);
+    }
     co_await scope_.tween(wheelGroup_, {.alpha = 1}, FADE_IN_TIME);
     if (magicWand_) {
         showPlain(*wheelSymbol);
