@@ -16,7 +16,8 @@ constexpr double REEL_PITCH = 76;
 constexpr double ROW_PITCH = 75;
 constexpr Point MIDDLE{CW / 2 - 4, 161};
 
-constexpr ReelTiming TIMING{.reelSpeed = 20, .accelTimeInFrames = 6};
+constexpr ReelTiming TIMING{
+    .reelSpeed = 20, .accelTimeInFrames = 6, .decelTimeInFrames = 19, .bounceTimeInFrames = 11};
 constexpr Millis REEL_START_DELAY = 170ms;
 constexpr Millis REEL_STOP_DELAY = 300ms;
 

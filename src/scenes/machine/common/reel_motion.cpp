@@ -3,8 +3,6 @@
 namespace slots {
 namespace {
 
-constexpr int DECELERATION_FRAMES = 20;
-constexpr int BOUNCE_FRAMES = 12;
 constexpr int STOP_SOUND_FRAME = 10;
 /// In rows: from the stop order to the rest, and how far before that the reel begins to brake.
 constexpr int ROWS_TO_REST = 5;
@@ -33,9 +31,9 @@ ReelMotion::Step ReelMotion::step() {
     }
     if (phase_ == Phase::Decelerating) decelerate();
     if (phase_ == Phase::Bouncing) {
-        if (++frameOfPhase_ == 1) speed_ = (restOffset_ - offset_) / BOUNCE_FRAMES;
+        if (++frameOfPhase_ == 1) speed_ = (restOffset_ - offset_) / timing_.bounceTimeInFrames;
         step.playsStopSound = frameOfPhase_ == STOP_SOUND_FRAME;
-        if (frameOfPhase_ == BOUNCE_FRAMES) {
+        if (frameOfPhase_ == timing_.bounceTimeInFrames) {
             *this = ReelMotion(pitch_);
             return {.cameToRest = true};
         }
@@ -55,13 +53,13 @@ void ReelMotion::enter(Phase phase) {
 }
 
 void ReelMotion::decelerate() {
+    const int frames = timing_.decelTimeInFrames;
     if (++frameOfPhase_ == 1) {
         const double overshoot = restOffset_ + pitch_ / 2;
-        braking_ = 2 * (overshoot - offset_ - timing_.reelSpeed * DECELERATION_FRAMES) /
-                   (DECELERATION_FRAMES * (DECELERATION_FRAMES + 1));
+        braking_ = 2 * (overshoot - offset_ - timing_.reelSpeed * frames) / (frames * (frames + 1));
     }
     speed_ = timing_.reelSpeed + braking_ * frameOfPhase_;
-    if (frameOfPhase_ == DECELERATION_FRAMES) enter(Phase::Bouncing);
+    if (frameOfPhase_ == frames) enter(Phase::Bouncing);
 }
 
 }  // namespace slots

@@ -8,6 +8,9 @@ struct ReelTiming {
     /// Content units per frame.
     double reelSpeed = 20;
     int accelTimeInFrames = 16;
+    /// The last frame of the braking is also the first of the bounce.
+    int decelTimeInFrames = 20;
+    int bounceTimeInFrames = 12;
 };
 
 inline constexpr ReelTiming FAST_PLAY_TIMING{0, 12, 30, 2};
