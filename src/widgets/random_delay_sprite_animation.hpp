@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "stage/scope.hpp"
 
 namespace slots {
@@ -13,6 +15,8 @@ public:
         Millis minDelay{};
         Millis maxDelay{};
         bool hideBetweenRuns = true;
+        std::function<void()> onRunStart{};
+        std::function<void()> onRunEnd{};
     };
 
     /// The cycle also stops when `parent` is cancelled.

@@ -285,7 +285,7 @@ private:
         step("onBoxClickEvent");
         userActionEnabled = false;
         round_->useSuperKey();
-        fadeOut(superKey_);
+        stepAfter(fadeOut(superKey_), "onBoxClickEvent_transition1");
         openBox(LEFT, true);
         scope.run(openLock(LEFT, std::nullopt));
     }
@@ -309,7 +309,7 @@ private:
             const CounterPtr counter =
                 showCounter(*value, row_->position() + boxes_[side]->position() + onScreen(0, 0.01));
             winTexts_->insert(counter);
-            fadeIn(counter, COUNTER_FADE);
+            stepAfter(fadeIn(counter, COUNTER_FADE), "onBoxClickEvent_transition2");
         }
         const bool allOpen = round_->picks().completed();
         step(allOpen ? "proceedToWin" : "gotoNextLock");
@@ -324,8 +324,8 @@ private:
 
     stage::Task openDoors() {
         co_await after(LOCKS_STAY, "proceedToWin_timer1");
-        for (const stage::SpritePtr& lock : locks_) fadeOut(lock);
-        fadeOut(winTexts_);
+        for (const stage::SpritePtr& lock : locks_) stepAfter(fadeOut(lock), "proceedToWin_transition2");
+        stepAfter(fadeOut(winTexts_), "proceedToWin_transition3");
         co_await after(DOORS_DELAY, "proceedToWin_timer2");
         doors_->setSequence("2");
         sounds().play(WIN_SOUND);
@@ -335,7 +335,7 @@ private:
                                                       .maxWidth = fromArt(200),
                                                       .charSize = fromArt(45, 90)});
         counter->drawValue(Credits{KeysRound::ALL_LOCKS_COEFFICIENT});
-        fadeIn(counter, COUNTER_FADE);
+        stepAfter(fadeIn(counter, COUNTER_FADE), "proceedToWin_transition4");
         comeBackToSlotMachine(WIN_DELAY);
     }
 

@@ -112,7 +112,7 @@ private:
             else if (record.win > Credits{})
                 co_await scope.run(showWin(spin));
             else
-                co_await scope.wait(NEXT_SPIN_DELAY);
+                co_await after(NEXT_SPIN_DELAY, "showSpinResults_timer1");
         }
         returnToMachine(strawberries::resultOf(spins(), params().totalBet));
     }
@@ -123,17 +123,24 @@ private:
         setMood("calm");
         slotMachine_->onSpin();
         playSound(UniversalSound::tarvik_spin);
-        scope.after(REELS_STOP_TIME,
-                    [this, tiles = spin.tilePositions] { slotMachine_->gotoNewState(tiles); });
+        after(REELS_STOP_TIME, "handleSpin_timer1").then([this, tiles = spin.tilePositions] {
+            slotMachine_->gotoNewState(tiles);
+        });
 
         const int slowSteps = app.random.between(9, 10);
         const int fastSteps = LAPS * CELLS + getAmountOfMovementsToSymbol(spin.boardId) - slowSteps;
         scope.every(
-            Millis{1 / LIGHT_SPEED}, [this] { moveYellowSquareForward(); }, fastSteps);
+            Millis{1 / LIGHT_SPEED},
+            [this] {
+                step("handleSpin_timer2");
+                moveYellowSquareForward();
+            },
+            fastSteps);
         stage::Handle last;
         for (int slow = 1; slow <= slowSteps; ++slow) {
             const Millis time{fastSteps / LIGHT_SPEED + slow / (LIGHT_SPEED - LIGHT_BRAKING * slow)};
             last = scope.after(time, [this] {
+                step("handleSpin_timer3");
                 moveYellowSquareForward();
                 sounds().play(STEP_SOUND);
             });
@@ -155,28 +162,28 @@ private:
 
     stage::Handle loseLife(int livesLeft) {
         setMood("sad");
-        scope.after(BEAT, [this, livesLeft] { updateLivesCount(livesLeft); });
-        return scope.wait(livesLeft > 0 ? NEXT_SPIN_DELAY : RETURN_DELAY);
+        after(BEAT, "showSpinResults_timer2").then([this, livesLeft] { updateLivesCount(livesLeft); });
+        return after(livesLeft > 0 ? NEXT_SPIN_DELAY : RETURN_DELAY, "showSpinResults_timer3");
     }
 
     stage::Task showWin(BoardSpin spin) {
         const stage::GroupPtr redSquares = view->addGroup();
         for (const int reel : spin.winningReels) {
-            co_await scope.wait(BEAT);
+            co_await after(BEAT, "showSpinResults_timer4");
             step("showWinningSymbol");
             redSquares->insert(show("ramka", MiniSlotMachine::resultPlace(reel)));
             sounds().play(BINGO_SOUND);
             if (reel == spin.winningReels.front()) setMood("happy");
         }
         for (const bool visible : {false, true}) {
-            co_await scope.wait(BEAT);
+            co_await after(BEAT, "showSpinResults_timer5");
             redSquares->isVisible = visible;
         }
-        co_await scope.wait(FRAMES_STAY);
+        co_await after(FRAMES_STAY, "showSpinResults_timer6");
         redSquares->removeSelf();
-        co_await scope.wait(BEAT);
+        co_await after(BEAT, "showSpinResults_timer7");
         for (const int reel : spin.winningReels) countWin(reel, spin.winPerReel);
-        co_await scope.wait(COUNTERS_TO_NEXT_SPIN);
+        co_await after(COUNTERS_TO_NEXT_SPIN, "showSpinResults_timer8");
     }
 
     void countWin(int reel, Credits amount) {
@@ -194,8 +201,11 @@ private:
         counter->drawValue(Credits{});
         counter->countToNewValue(amount);
         for (int tick = 0; tick < COUNT_TICKS; ++tick)
-            scope.after(FIRST_TICK + TICK_PERIOD * tick, [this] { sounds().play(COUNT_SOUND); });
-        scope.tween(sign, {.alpha = 0}, COUNTERS_FADE, {.delay = COUNTERS_STAY}).then([sign] {
+            after(FIRST_TICK + TICK_PERIOD * tick, "showSpinResults_timer9").then([this] {
+                sounds().play(COUNT_SOUND);
+            });
+        scope.tween(sign, {.alpha = 0}, COUNTERS_FADE, {.delay = COUNTERS_STAY}).then([this, sign] {
+            step("showSpinResults_transition1");
             sign->removeSelf();
         });
     }

@@ -67,8 +67,11 @@ void HallDecor::addSign(const SymbolSequence& sequence, Point at, double scale, 
                          bounces ? stage::LoopDirection::bounce : stage::LoopDirection::forward}},
         at);
     sign->setScale(scale);
-    spriteAnimations_.emplace_back(scope_, screen_.app.random, sign,
-                                   RandomDelaySpriteAnimation::Config{minDelay, maxDelay, false});
+    spriteAnimations_.emplace_back(
+        scope_, screen_.app.random, sign,
+        RandomDelaySpriteAnimation::Config{minDelay, maxDelay, false,
+                                           [this] { screen_.step("enterScene_signTimer"); },
+                                           [this] { screen_.step("enterScene_signSpriteListener"); }});
 }
 
 void HallDecor::createShineSprite(int kind, Point at) {

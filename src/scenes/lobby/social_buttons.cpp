@@ -78,7 +78,9 @@ void SocialButtons::startInviteLabelAnimation() {
     label->setFrameNumber(1);
     scope_.every(LABEL_SWAP_PERIOD, [this, label] {
         screen_.step("enterScene_inviteFriendsLabelTimer");
-        scope_.run(swapLabel(scope_, label));
+        scope_.run(swapLabel(scope_, label, [this](int fade) {
+            screen_.step(fmt::format("enterScene_inviteFriendsLabelTransition{}", fade));
+        }));
     });
 }
 

@@ -126,8 +126,10 @@ stage::Task BookLogic::playScatters() {
 
 void BookLogic::runFreeSpinsShow() {
     step("CUSTOM_UI_runFreeSpinsShow");
-    parts_.show.runFreeSpinsStartShow(
-        {.overlay = member_.startOverlay, .time = START_OVERLAY_TIME, .chosenElement = book().chosenElement});
+    parts_.show.runFreeSpinsStartShow({.overlay = member_.startOverlay,
+                                       .time = START_OVERLAY_TIME,
+                                       .chosenElement = book().chosenElement,
+                                       .stepPrefix = fmt::format("{}_CUSTOM_UI", member_.prefix)});
 }
 
 void BookLogic::runSpecialWin() {

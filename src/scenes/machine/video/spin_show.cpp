@@ -144,7 +144,7 @@ void SpinShow::restartFinalStageTimer(Callback onFired) {
 
 void SpinShow::runFreeSpinsStartShow(const FreeSpinsStart& start) {
     view_.screen.step("runFreeSpinsShow");
-    if (testSpins()) return afterFreeSpinStartShow({}, start.showsPanel);
+    if (testSpins()) return afterFreeSpinStartShow({}, start);
 
     view_.glassPane.show(PANE_DIMMING_ALPHA);
     const Millis time =
@@ -152,16 +152,20 @@ void SpinShow::runFreeSpinsStartShow(const FreeSpinsStart& start) {
     view_.screen.app.scenes.showOverlay(
         start.overlay,
         {.machine = view_.machine,
-         .functionToCallOnExit = view_.scope.guard(
-             [this, start](Millis delay) { afterFreeSpinStartShow(delay, start.showsPanel); }),
+         .functionToCallOnExit =
+             view_.scope.guard([this, start](Millis delay) { afterFreeSpinStartShow(delay, start); }),
          .chosenElement = start.chosenElement},
         {.effect = stage::Effect::fromTop, .time = time, .isModal = true});
 }
 
-void SpinShow::afterFreeSpinStartShow(Millis delay, bool showsPanel) {
-    view_.screen.step("afterFeeeSpinStartShow");
-    view_.scope.after(delay, [this, showsPanel] {
-        view_.screen.step("afterFreeSpinStartShow_timer1");
+void SpinShow::afterFreeSpinStartShow(Millis delay, const FreeSpinsStart& start) {
+    const auto step = [this, prefix = start.stepPrefix](std::string_view function) {
+        if (prefix.empty()) return view_.screen.step(function);
+        view_.screen.app.loggingService->logAppFlowStep(fmt::format("{}_{}", prefix, function));
+    };
+    step("afterFeeeSpinStartShow");
+    view_.scope.after(delay, [this, step, showsPanel = start.showsPanel] {
+        step("afterFreeSpinStartShow_timer1");
         view_.glassPane.hide();
         if (showsPanel) view_.freeSpinPanel.showFreeSpinPanel();
         view_.dialogs.showNextDialog();

@@ -19,6 +19,8 @@ struct FreeSpinsStart {
     std::optional<int> chosenElement{};
     /// False for a feature that slides the free-spins panel in later.
     bool showsPanel = true;
+    /// Begins the app-flow steps that follow the overlay; by default the scene's name does.
+    std::string stepPrefix{};
 };
 
 /// What follows a video spin: the stages that it queues, its line show and its counters.
@@ -65,7 +67,7 @@ private:
     void queueFreeSpinsStage();
     void showWin();
     Millis getSymbolTime() const;
-    void afterFreeSpinStartShow(Millis delay, bool showsPanel);
+    void afterFreeSpinStartShow(Millis delay, const FreeSpinsStart& start);
     void runFreeSpinWinningsStage();
     void runFreeSpinsEndShow();
     void afterFreeSpinEndShow(Millis delay);
