@@ -82,7 +82,8 @@ void ScatterShow::dialogsEnd() {
 
 std::vector<ReelSymbol*> ScatterShow::collectScatters() {
     step("dialogsEnd_play_scatters");
-    hasScatterSet() ? setStep("getSymbolsByName") : step("getSymbolsByName");
+    for (std::size_t i = 0; i < config_.symbols.size(); ++i)
+        hasScatterSet() ? setStep("getSymbolsByName") : step("getSymbolsByName");
     return getSymbolsByName(parts_.reels, config_.symbols);
 }
 
