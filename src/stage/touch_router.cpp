@@ -1,7 +1,5 @@
 #include "stage/touch_router.hpp"
 
-#include <ranges>
-
 #include "stage/group.hpp"
 #include "stage/stage.hpp"
 
@@ -64,8 +62,10 @@ bool TouchRouter::collectListeners(Node& node, const Transform& outer, Point pos
 
     bool hit = false;
     if (const Group* group = node.asGroup()) {
-        for (const NodePtr& child : std::views::reverse(group->children())) {
-            hit |= collectListeners(*child, transform, position, found);
+        // Iterators rather than a reversed view, which clang cannot yet build with this standard library.
+        const std::vector<NodePtr>& children = group->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            hit |= collectListeners(**child, transform, position, found);
         }
     } else if (const Box box = node.localBounds().value_or(Box{}); box.width() > 0 && box.height() > 0) {
         hit = box.contains(transform.unmap(position));
