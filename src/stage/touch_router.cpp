@@ -48,6 +48,21 @@ void TouchRouter::cancelAll() {
         route(fingers_.begin()->first, TouchPhase::cancelled, fingers_.begin()->second.position);
 }
 
+void TouchRouter::cancelWithin(const Node& part) {
+    const auto isHeldWithin = [&part](const Finger& finger) {
+        const NodePtr node = finger.focus ? finger.focus->lock() : nullptr;
+        for (const Node* holder = node.get(); holder; holder = holder->parent()) {
+            if (holder == &part) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<int, Point>> held;
+    for (const auto& [id, finger] : fingers_) {
+        if (isHeldWithin(finger)) held.emplace_back(id, finger.position);
+    }
+    for (const auto& [id, position] : held) route(id, TouchPhase::cancelled, position);
+}
+
 void TouchRouter::setFocus(int id, Node* node) {
     const auto found = fingers_.find(id);
     if (found == fingers_.end()) return;

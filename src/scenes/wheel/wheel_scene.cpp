@@ -1,5 +1,7 @@
 #include "scenes/wheel/wheel_scene.hpp"
 
+#include <algorithm>
+
 #include "content/application_data.hpp"
 #include "content/build_constants.hpp"
 #include "platform/device.hpp"
@@ -204,17 +206,29 @@ void WheelScene::proceedWithBuyingSpin(Status status) {
          .listenerStep = "proceedWithBuyingSpin_transactionListener",
          .onPurchased =
              [this, product, status](PaidBy source) {
-                 if (source == PaidBy::store) app.purchaseLogService->logPurchase(product);
-                 runBoughtSpin(status);
+                 bool isNew = true;
+                 if (source != PaidBy::simulator) {
+                     app.userFacadeService->update([&](UserRecord& user) {
+                         isNew = source == PaidBy::store ||
+                                 std::ranges::count(user.announcedPurchases, product) == 0;
+                         if (!isNew) return;
+                         if (source == PaidBy::store) app.purchaseLogService->logPurchase(user, product);
+                         user.announcedPurchases.push_back(product);
+                     });
+                 }
+                 runBoughtSpin(status, isNew);
              },
          .onAbandoned = [this] { setUserActionEnabled(true); },
          .confirm = [this, product](const auto& answer) { confirmPrice(*this, product, answer); }});
 }
 
-void WheelScene::runBoughtSpin(Status status) {
+void WheelScene::runBoughtSpin(Status status, bool isNew) {
     step("runBoughtSpin");
-    app.flurryAnalyticsService->logPurchaseEvent(fmt::format("IAP_wheel_{}_spin", statusName(status)));
+    // A spin that was cut off comes round again, and has been told once.
+    if (isNew)
+        app.flurryAnalyticsService->logPurchaseEvent(fmt::format("IAP_wheel_{}_spin", statusName(status)));
     boughtBonusSpinning_ = true;
+    boughtProduct_ = wheelSpinProduct(status);
     freeSpinBtn_->setEnabled(false);
     spin(status);
 }
@@ -240,7 +254,11 @@ void WheelScene::onWheelRotationEnd(double rotation) {
     const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, disc_->rotation); };
     if (std::exchange(boughtBonusSpinning_, false)) {
         // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
-        purchaseFlow_.redeem(grant);
+        purchaseFlow_.redeem([&](UserRecord& user) {
+            grant(user);
+            const auto told = std::ranges::find(user.announcedPurchases, boughtProduct_);
+            if (told != user.announcedPurchases.end()) user.announcedPurchases.erase(told);
+        });
         bonusTimerServiceListener(app.bonusTimerService->getSecondsLeft());
     } else {
         app.userFacadeService->update(grant);

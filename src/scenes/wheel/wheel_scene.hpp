@@ -35,7 +35,7 @@ private:
     void onNoServerTime();
 
     void proceedWithBuyingSpin(Status status);
-    void runBoughtSpin(Status status);
+    void runBoughtSpin(Status status, bool isNew);
 
     void spin(Status status);
     void onWheelRotationEnd(double rotation);
@@ -45,6 +45,7 @@ private:
     WheelService wheelService_;
     PurchaseFlow purchaseFlow_;
     bool boughtBonusSpinning_ = false;
+    std::string boughtProduct_;
 
     stage::ImagePtr disc_;
     stage::ImagePtr mask_;

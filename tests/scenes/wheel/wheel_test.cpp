@@ -145,6 +145,7 @@ TEST(Wheel, ABoughtSpinThatIsCutOffIsSpunAgainForNothing) {
         expectPaid(game, before, 50, true);
         EXPECT_THAT(game.user().stuckPurchases, IsEmpty());
         EXPECT_THAT(game.user().purchases, ElementsAre("goldWheelSpin"));
+        EXPECT_EQ(game.device().analytics.count("IAP_wheel_gold_spin"), 1) << "one purchase, told once";
     }
 }
 
@@ -161,6 +162,12 @@ TEST(Wheel, ASecondSpinDeliveredDuringTheFirstIsKept) {
         store.report(store.charge(game.app().iapService->storeId("goldWheelSpin")));
         expectPaid(game, before, 50, true);
         EXPECT_THAT(game.user().stuckPurchases, ElementsAre("goldWheelSpin"));
+
+        const UserRecord second = game.user();
+        game.tap("goldSpinBtn");
+        expectPaid(game, second, 50, true);
+        EXPECT_THAT(game.user().stuckPurchases, IsEmpty());
+        EXPECT_EQ(game.device().analytics.count("IAP_wheel_gold_spin"), 2);
     }
 }
 
