@@ -219,6 +219,19 @@ TEST_F(VideoSpin, TheDoubleGameLeavesNoShowBehindAndItsGainIsBookedOnce) {
     EXPECT_FALSE(isEnabled("doubleBtn") || game().sees("scatterFrame") || game().sees("winningLine1"));
 }
 
+TEST_F(VideoSpin, AutoSpinGoesOnAfterTheDoubleGame) {
+    open();
+    startAutoSpin(ONE_LINE);
+    game().tap("doubleBtn");
+    const DoubleGameParams given = opened(DOUBLE_GAME);
+    force(game(), NO_WIN, 5);
+    game().gotoScene(given.machineScene.with({.doubleGameResult = DoubleGameResult{40}}));
+    game().waitForScene(VIDEO_MACHINE_SCENE.name);
+    game().waitUntil([&] { return spins() == 3; }, "two more auto spins");
+    EXPECT_TRUE(machine().state.autoSpinModeOn);
+    EXPECT_EQ(game().user().balance, 1000 + (40 - 20) - 2 * 20);  // the doubled win, two stakes
+}
+
 TEST_F(VideoSpin, NothingOfOneMachineReachesTheNext) {
     open();
     spin(game(), TWO_SCATTERS_AND_A_LINE);
