@@ -1,5 +1,6 @@
 #include "content/i18n_service.hpp"
 #include "scenes/machine/classic_fixture.hpp"
+#include "services/analytics/logging_service.hpp"
 #include "services/social/rate_app_service.hpp"
 #include "services/spin/bonus_game_service.hpp"
 
@@ -23,6 +24,9 @@ TEST_F(ClassicSpin, ReelsLandOnTheResultInTheirFrames) {
         force(game(), SMALL_WIN);
         machine().doSpin();
         EXPECT_FALSE(game().device().idleTimer.enabled);
+        EXPECT_TRUE(game().app().loggingService->getAppFlowBuffer().ends_with(
+            "MACHINE_updateButtonsRelatedToSpinEnabledState>MACHINE_shouldEnableButtons>"
+            "MACHINE_shouldEnableWheelTouch>MACHINE_shouldEnableDoubleBtn>MACHINE_setEnabledDoubleBtn"));
         EXPECT_EQ(shown("balanceLabel"), 975);
 
         std::vector<int> heard;
