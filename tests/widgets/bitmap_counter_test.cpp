@@ -35,6 +35,7 @@ TEST(Formatter, GroupsDigitsOrWritesAPercentage) {
                                         {999, "999"},
                                         {1000, "1,000"},
                                         {-123456, "-123,456"},
+                                        {2'500'000'000, "2,500,000,000"},
                                         {Credits::max(), "9,223,372,036,854,775,807"}}) {
         EXPECT_EQ(Formatter().format(value), text);
     }
