@@ -13,7 +13,7 @@ constexpr auto CREDITING_STEPS = std::to_array<std::string_view>({
     "DOUBLE_GAME_onGamble",
     "DOUBLE_GAME_checkWinningCard",
     "Jackpot",
-    "WHEEL_onWheelRotationEnd",
+    "WHEEL_onWheelRotationDecided",
     "LOBBY_runFacebookInviteFriendsDialog_callback",
     "LOBBY_onCollect",
 });
