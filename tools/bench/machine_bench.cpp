@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/frames.hpp"
 #include "content/machine_catalogue.hpp"
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/disk_files.hpp"
@@ -66,7 +67,7 @@ void memoryOverAllMachines(benchmark::State& state) {
                                        platform::defaultResourceFolder());
         renderer.beginFrame();
         renderer.endFrame();
-        renderer.snapshot();
+        finishFrame(renderer);
         const double empty = residentMegabytes();
 
         tour::Launch launch = highRoller("tarvik");
@@ -77,7 +78,7 @@ void memoryOverAllMachines(benchmark::State& state) {
             for (const MachineParams* machine : game.app().machineCatalogue->all()) {
                 game.enterMachine(machine->id);
                 game.app().stage.draw();
-                renderer.snapshot();
+                finishFrame(renderer);
                 peak = std::max(peak, residentMegabytes() - empty);
             }
             state.counters[visit] = peak;
