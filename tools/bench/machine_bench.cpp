@@ -5,9 +5,11 @@
 #include <fstream>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "bench/frames.hpp"
+#include "bench/texture_census.hpp"
 #include "content/machine_catalogue.hpp"
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/disk_files.hpp"
@@ -60,7 +62,19 @@ double residentMegabytes() {
     return static_cast<double>(resident * ::sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
-/// Above that of an empty window. A software renderer keeps its textures in this memory too.
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / 1e6;
+}
+
+/// In the heap and in mappings of their own.
+double heapUsedMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return megabytes(heap.uordblks + heap.hblkhd);
+}
+
+/// Above that of an empty window. A software renderer keeps its textures in this memory too. The heap's free
+/// memory is what it holds but does not use; the textures are those alive in the last machine, and the most
+/// that any one machine had.
 void memoryOverAllMachines(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) {
         platform::SdlRenderer renderer({.screen = {1136, 640}, .offscreen = true},
@@ -70,9 +84,13 @@ void memoryOverAllMachines(benchmark::State& state) {
         finishFrame(renderer);
         const double empty = residentMegabytes();
 
+        TextureCensus census(renderer);
         tour::Launch launch = highRoller("tarvik");
-        launch.backends.renderer = &renderer;
+        launch.backends.renderer = &census;
         tour::Harness game(launch);
+        double largestMachine = 0;
+        std::vector<double> ends;
+        std::vector<double> heapEnds;
         for (const char* visit : {"first_round_peak_MB", "second_round_peak_MB"}) {
             double peak = 0;
             for (const MachineParams* machine : game.app().machineCatalogue->all()) {
@@ -80,9 +98,19 @@ void memoryOverAllMachines(benchmark::State& state) {
                 game.app().stage.draw();
                 finishFrame(renderer);
                 peak = std::max(peak, residentMegabytes() - empty);
+                largestMachine = std::max(largestMachine, census.liveMegabytes());
             }
             state.counters[visit] = peak;
+            ends.push_back(residentMegabytes() - empty);
+            heapEnds.push_back(heapUsedMegabytes());
         }
+        state.counters["growth_MB"] = ends[1] - ends[0];
+        state.counters["heap_used_growth_MB"] = heapEnds[1] - heapEnds[0];
+        state.counters["heap_used_MB"] = heapEnds[1];
+        state.counters["heap_free_MB"] = megabytes(mallinfo2().fordblks);
+        state.counters["textures"] = census.liveTextures();
+        state.counters["texture_MB"] = census.liveMegabytes();
+        state.counters["most_texture_MB"] = largestMachine;
     }
 }
 
