@@ -35,3 +35,12 @@ if(SLOTS_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+if(SLOTS_FUZZ)
+  # The game's code is instrumented for libFuzzer; only the targets in tests/fuzz link its driver. Clang
+  # knows no -Wmaybe-uninitialized.
+  add_compile_options(-Wno-unknown-warning-option -fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()

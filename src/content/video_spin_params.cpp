@@ -50,7 +50,8 @@ void readOdds(const JsonReader& spin, int symbolCount, VideoMachineParams& param
     const int symbols = static_cast<int>(params.symbolProbabilities.size());
     if (symbols > std::min(symbolCount, video::MAX_SYMBOL_ID))
         spin["symbolProbabilities"].fail("draws a symbol that has no sequence");
-    if (const auto list = spin.find("symbolProbabilitiesDuringFreeSpins")) {
+    // An empty list leaves free spins with the ordinary odds, as a missing one does.
+    if (const auto list = spin.find("symbolProbabilitiesDuringFreeSpins"); list && !list->items().empty()) {
         params.symbolProbabilitiesDuringFreeSpins = readChances(*list);
         if (std::ssize(params.symbolProbabilitiesDuringFreeSpins) != symbols)
             list->fail("must be as long as symbolProbabilities");

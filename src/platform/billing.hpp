@@ -54,6 +54,9 @@ public:
     virtual void init(Listener listener) = 0;
     virtual bool canLoadProducts() const = 0;
     virtual bool canMakePurchases() const = 0;
+    /// Whether the purchase sheet is a screen of the system, which sends the app to the background and so
+    /// brings a resume when it closes.
+    virtual bool sheetLeavesTheApp() const = 0;
 
     /// Answers with those of the products that the store knows, or never.
     virtual void loadProducts(const std::vector<std::string>& ids,

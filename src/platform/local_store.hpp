@@ -22,6 +22,8 @@ public:
     void init(Listener listener) override;
     bool canLoadProducts() const override { return true; }
     bool canMakePurchases() const override { return true; }
+    /// Its sheet is a dialog of the app's own.
+    bool sheetLeavesTheApp() const override { return false; }
 
     void loadProducts(const std::vector<std::string>& ids,
                       std::function<void(const std::vector<Product>&)> onLoaded) override;

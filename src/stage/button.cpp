@@ -6,6 +6,8 @@ namespace {
 constexpr Paint PLATE{Color::bytes(96, 150, 240), Color::bytes(30, 76, 176)};
 constexpr Paint PLATE_PRESSED{Color::bytes(20, 52, 128), Color::bytes(48, 96, 190)};
 constexpr double LABEL_SIZE = 13;
+/// How much a button that has one look for both states darkens while it is held.
+constexpr double HELD_SHADE = 0.72;
 
 }  // namespace
 
@@ -74,10 +76,19 @@ void Button::handle(TouchEvent event) {
 }
 
 void Button::showPressed(bool pressed) {
-    if (image_) {
-        image_->setFrame(pressed ? pressed_ : normal_);
-    } else {
+    if (!image_) {
         plate_->fill = pressed ? PLATE_PRESSED : PLATE;
+        return;
+    }
+    image_->setFrame(pressed ? pressed_ : normal_);
+    // Without a pressed picture the button darkens, so that every press shows.
+    Color& tint = image_->fillColor;
+    if (pressed && pressed_ == normal_ && !shaded_) {
+        shaded_ = tint;
+        tint = {tint.r * HELD_SHADE, tint.g * HELD_SHADE, tint.b * HELD_SHADE, tint.a};
+    } else if (!pressed && shaded_) {
+        tint = *shaded_;
+        shaded_.reset();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/call_queue.hpp"
@@ -12,7 +13,7 @@ namespace slots::stage {
 /// It is a group around its picture, so it can carry a counter or a badge.
 class Button : public Group {
 public:
-    /// Shows `pressed` while a finger is on it.
+    /// Shows `pressed` while a finger is on it; given the same frame twice, it darkens instead.
     Button(Frame normal, Frame pressed);
     /// A plain button with a label.
     Button(Stage& stage, std::string label, Size size);
@@ -52,7 +53,8 @@ private:
     RectPtr plate_;
     std::optional<int> finger_;
     bool enabled_ = true;
-    bool spoilt_ = false;  // disabled at some moment of the running touch
+    bool spoilt_ = false;          // disabled at some moment of the running touch
+    std::optional<Color> shaded_;  // the tint before a button with one look darkened
 };
 
 }  // namespace slots::stage

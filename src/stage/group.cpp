@@ -1,7 +1,6 @@
 #include "stage/group.hpp"
 
 #include <algorithm>
-#include <ranges>
 #include <stdexcept>
 
 #include "stage/canvas.hpp"
@@ -88,7 +87,9 @@ void Group::removeChildren() {
 }
 
 NodePtr Group::find(std::string_view nodeName) const {
-    for (const NodePtr& child : std::views::reverse(children_)) {
+    // Iterators rather than a reversed view, which clang cannot yet build with this standard library.
+    for (auto last = children_.rbegin(); last != children_.rend(); ++last) {
+        const NodePtr& child = *last;
         if (!child->isVisible || child->alpha <= 0) continue;
         if (child->name == nodeName) return child;
         if (const Group* group = child->asGroup()) {

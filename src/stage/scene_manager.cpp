@@ -230,6 +230,8 @@ void SceneManager::startHidingOverlay(Transition transition) {
     }
     overlayHiding_ = true;
     overlayLayer_->isTouchable = false;
+    // A second finger that is still down on one of its buttons must not act while it goes.
+    stage_.cancelTouchesWithin(*overlay_->scene->view);
     overlayEffect_.cancel();
     overlayEffect_ = takeOut(effects_, overlay_->scene->view, transition).then([this] {
         requests_.emplace_front([this] { closeOverlay(); });

@@ -95,6 +95,10 @@ void Stage::cancelTouches() {
     touches_->cancelAll();
 }
 
+void Stage::cancelTouchesWithin(const Node& part) {
+    touches_->cancelWithin(part);
+}
+
 void Stage::dispatch(const Callback& callback) {
     guarded("an event", callback);
 }

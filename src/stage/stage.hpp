@@ -47,6 +47,8 @@ public:
     void key(const platform::KeyInput& input);
     /// Ends every running touch with `cancelled`, as when the app is suspended or an alert comes up.
     void cancelTouches();
+    /// The same for the touches that a node inside `part` holds, as when an overlay starts to go.
+    void cancelTouchesWithin(const Node& part);
 
     /// Runs `callback` the way the stage runs its own: for events that come from outside.
     void dispatch(const Callback& callback);

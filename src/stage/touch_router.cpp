@@ -1,7 +1,5 @@
 #include "stage/touch_router.hpp"
 
-#include <ranges>
-
 #include "stage/group.hpp"
 #include "stage/stage.hpp"
 
@@ -50,6 +48,21 @@ void TouchRouter::cancelAll() {
         route(fingers_.begin()->first, TouchPhase::cancelled, fingers_.begin()->second.position);
 }
 
+void TouchRouter::cancelWithin(const Node& part) {
+    const auto isHeldWithin = [&part](const Finger& finger) {
+        const NodePtr node = finger.focus ? finger.focus->lock() : nullptr;
+        for (const Node* holder = node.get(); holder; holder = holder->parent()) {
+            if (holder == &part) return true;
+        }
+        return false;
+    };
+    std::vector<std::pair<int, Point>> held;
+    for (const auto& [id, finger] : fingers_) {
+        if (isHeldWithin(finger)) held.emplace_back(id, finger.position);
+    }
+    for (const auto& [id, position] : held) route(id, TouchPhase::cancelled, position);
+}
+
 void TouchRouter::setFocus(int id, Node* node) {
     const auto found = fingers_.find(id);
     if (found == fingers_.end()) return;
@@ -64,8 +77,10 @@ bool TouchRouter::collectListeners(Node& node, const Transform& outer, Point pos
 
     bool hit = false;
     if (const Group* group = node.asGroup()) {
-        for (const NodePtr& child : std::views::reverse(group->children())) {
-            hit |= collectListeners(*child, transform, position, found);
+        // Iterators rather than a reversed view, which clang cannot yet build with this standard library.
+        const std::vector<NodePtr>& children = group->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            hit |= collectListeners(**child, transform, position, found);
         }
     } else if (const Box box = node.localBounds().value_or(Box{}); box.width() > 0 && box.height() > 0) {
         hit = box.contains(transform.unmap(position));

@@ -19,6 +19,8 @@ public:
     /// A finger that was never seen to begin, or has been cancelled, is ignored.
     void route(int id, TouchPhase phase, Point position);
     void cancelAll();
+    /// Cancels the fingers whose focus lies in `part` or below it.
+    void cancelWithin(const Node& part);
     /// Null releases the focus.
     void setFocus(int id, Node* node);
 

@@ -90,6 +90,16 @@ TEST_F(VideoSpinParamsTest, OddsThatWouldBreakAMachineAreRefusedByKey) {
     }
 }
 
+TEST_F(VideoSpinParamsTest, AnEmptyFreeSpinListKeepsTheOrdinaryOdds) {
+    const MachineParams& vastmire = machines.get("vastmire");
+    Json spin = machines.document("vastmire")["spin"].json();
+    spin.set("symbolProbabilitiesDuringFreeSpins", Json::array(std::vector<double>{}));
+    const video::VideoMachineParams read = readVideoSpinParams(
+        JsonReader(spin, "spin"), "data", vastmire.video.feature, vastmire.reels.symbolCount);
+    EXPECT_TRUE(read.symbolProbabilitiesDuringFreeSpins.empty());
+    EXPECT_EQ(read.symbolProbabilities, vastmire.spin.symbolProbabilities);
+}
+
 TEST_F(VideoSpinParamsTest, ThePaytableTellsWhatSetsAMachineApart) {
     EXPECT_THAT(notesOf("asia"), HasSubstr("2, 3, 4 or 5 scatters pay 2, 5, 20 or 500 times the total bet."));
     EXPECT_THAT(notesOf("asia"), testing::Not(HasSubstr("wild too")));

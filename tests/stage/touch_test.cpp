@@ -104,6 +104,21 @@ TEST_F(Touches, ADisabledButtonSwallowsTouchesAndSpoilsARunningOne) {
     EXPECT_EQ(events(), "began, cancelled");
 }
 
+TEST_F(Touches, AButtonWithOneLookDarkensWhileHeldAndKeepsItsTint) {
+    const ButtonPtr gift = top.add<Button>(frame(), frame());
+    Color& tint = gift->image()->fillColor;
+    tint = Color::grey(0.5, 0.8);
+    touch(began, INSIDE);
+    EXPECT_LT(tint.r, 0.5);
+    EXPECT_EQ(tint.a, 0.8);
+    touch(moved, OUTSIDE);
+    EXPECT_EQ(tint, Color::grey(0.5, 0.8));
+
+    const ButtonPtr spin = button();
+    touch(began, INSIDE, 1);
+    EXPECT_EQ(spin->image()->fillColor, Color::white());
+}
+
 TEST_F(Touches, AButtonMayRemoveItself) {
     Button& close = *button();
     close.onPress = [&] { close.removeSelf(); };

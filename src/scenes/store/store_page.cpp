@@ -8,7 +8,9 @@ namespace slots {
 namespace {
 
 // The places go with art/recipes/store/store.json.
-constexpr double FIRST_ROW_Y = 0.287 * CH;
+// Of row 1; each further row lies one pitch lower.
+constexpr double FIRST_MARKER_Y = 0.287 * CH;
+constexpr double FIRST_LABEL_Y = 0.284 * CH;
 constexpr double ROW_PITCH = 0.076 * CH;
 constexpr Size BAND_SIZE = fromArt(1848, 88);
 constexpr double ROW_REACH = BAND_SIZE.height / 1.5;
@@ -31,8 +33,13 @@ constexpr auto AMOUNT_FONT = "store_general_40_60";
 constexpr Millis BONUS_PULSE_TIME = 1500ms;
 constexpr double BONUS_PULSE_SIZE = 0.05;
 
-double rowY(int row) {
-    return FIRST_ROW_Y + (row - 1) * ROW_PITCH;
+/// A touch picks the row whose band it lies on, and the bands of the pages lie a little apart.
+double firstBandY(StorePage page) {
+    return (page == StorePage::credits ? 0.2864 : page == StorePage::charms ? 0.2878 : 0.287) * CH;
+}
+
+double rowY(double first, int row) {
+    return first + (row - 1) * ROW_PITCH;
 }
 
 std::string percentageFont(int row) {
@@ -92,7 +99,7 @@ void StorePageView::addRow(int row, const PackOffer& offer) {
     const auto cell = [&](std::string_view name, Column column, const std::string& font = AMOUNT_FONT) {
         return screen_.addCounter(*group_, {.name = fmt::format("{}{}", name, row),
                                             .font = screen_.bitmapFont(font),
-                                            .at = {column.x, rowY(row)},
+                                            .at = {column.x, rowY(FIRST_LABEL_Y, row)},
                                             .maxWidth = column.width});
     };
     cell("base", BASE)->drawValue(Credits::rounded(offer.base));
@@ -121,7 +128,7 @@ void StorePageView::onBackTouch(const stage::TouchEvent& event) {
     const Point at = screen_.app.constants.isRotated ? Point{CW, CH} - event.position : event.position;
     const double y = group_->contentToLocal(at).y;
     for (int row = 1; row <= packsOnPage(page_); ++row) {
-        if (std::abs(rowY(row) - y) > ROW_REACH) continue;
+        if (std::abs(rowY(firstBandY(page_), row) - y) > ROW_REACH) continue;
         if (row != selection()) {
             screen_.playSound(UniversalSound::buttonPressed);
             select(row);
@@ -133,7 +140,8 @@ void StorePageView::onBackTouch(const stage::TouchEvent& event) {
 void StorePageView::select(int row) {
     screen_.step("set" + pageTitle(page_) + "Selection");
     selection() = row;
-    band_->y = marker_->y = rowY(row);
+    band_->y = rowY(firstBandY(page_), row);
+    marker_->y = rowY(FIRST_MARKER_Y, row);
 }
 
 std::optional<int>& StorePageView::selection() const {

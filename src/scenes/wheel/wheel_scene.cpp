@@ -1,5 +1,7 @@
 #include "scenes/wheel/wheel_scene.hpp"
 
+#include <algorithm>
+
 #include "content/application_data.hpp"
 #include "content/build_constants.hpp"
 #include "platform/device.hpp"
@@ -108,8 +110,11 @@ void WheelScene::addWheel(const stage::ImageSheet& sheet) {
     coverFreeSpin();
 
     lights_.emplace(*this, *wheel, sheet.frame("light"), LIGHTS_SHARE_OF_RIM * rim->height() / 2);
-    rotationWidget_.emplace(scope, app.random, disc_,
-                            [this](double rotation) { onWheelRotationEnd(rotation); });
+    rotationWidget_.emplace(
+        scope, app.random, disc_, [this](double rotation) { onWheelRotationEnd(rotation); },
+        [this](double rotation, double restingRotation) {
+            onWheelRotationDecided(rotation, restingRotation);
+        });
 }
 
 void WheelScene::addTable(const stage::ImageSheet& sheet) {
@@ -204,17 +209,29 @@ void WheelScene::proceedWithBuyingSpin(Status status) {
          .listenerStep = "proceedWithBuyingSpin_transactionListener",
          .onPurchased =
              [this, product, status](PaidBy source) {
-                 if (source == PaidBy::store) app.purchaseLogService->logPurchase(product);
-                 runBoughtSpin(status);
+                 bool isNew = true;
+                 if (source != PaidBy::simulator) {
+                     app.userFacadeService->update([&](UserRecord& user) {
+                         isNew = source == PaidBy::store ||
+                                 std::ranges::count(user.announcedPurchases, product) == 0;
+                         if (!isNew) return;
+                         if (source == PaidBy::store) app.purchaseLogService->logPurchase(user, product);
+                         user.announcedPurchases.push_back(product);
+                     });
+                 }
+                 runBoughtSpin(status, isNew);
              },
          .onAbandoned = [this] { setUserActionEnabled(true); },
          .confirm = [this, product](const auto& answer) { confirmPrice(*this, product, answer); }});
 }
 
-void WheelScene::runBoughtSpin(Status status) {
+void WheelScene::runBoughtSpin(Status status, bool isNew) {
     step("runBoughtSpin");
-    app.flurryAnalyticsService->logPurchaseEvent(fmt::format("IAP_wheel_{}_spin", statusName(status)));
+    // A spin that was cut off comes round again, and has been told once.
+    if (isNew)
+        app.flurryAnalyticsService->logPurchaseEvent(fmt::format("IAP_wheel_{}_spin", statusName(status)));
     boughtBonusSpinning_ = true;
+    boughtProduct_ = wheelSpinProduct(status);
     freeSpinBtn_->setEnabled(false);
     spin(status);
 }
@@ -227,7 +244,27 @@ void WheelScene::spin(Status status) {
     statusRing_->rotateStatusWheelAccordingToStatus(status);
     step(kind_ == WheelKind::classic ? "getProbabilityMassFunctionDependingOnWheelStatus"
                                      : "getProbabilityMassFunction");
+    prize_.reset();
     rotationWidget_->start(wheelService_.getProbabilityMassFunction(status));
+}
+
+// The prize is saved as soon as it is drawn, while the disc slows down towards it: an app that is killed
+// meanwhile neither loses it nor may spin again for another.
+void WheelScene::onWheelRotationDecided(double rotation, double restingRotation) {
+    step("onWheelRotationDecided");
+    const WheelPrize prize = wheelService_.getPrize(rotation, statusRing_->statusWheelPosition());
+    const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, restingRotation); };
+    if (boughtBonusSpinning_) {
+        // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
+        purchaseFlow_.redeem([&](UserRecord& user) {
+            grant(user);
+            const auto told = std::ranges::find(user.announcedPurchases, boughtProduct_);
+            if (told != user.announcedPurchases.end()) user.announcedPurchases.erase(told);
+        });
+    } else {
+        app.userFacadeService->update(grant);
+    }
+    prize_ = prize;
 }
 
 void WheelScene::onWheelRotationEnd(double rotation) {
@@ -235,19 +272,18 @@ void WheelScene::onWheelRotationEnd(double rotation) {
     if (!app.constants.SEPARATE_MACHINE) {
         for (const UniversalSound sound : LOBBY_SOUNDS) app.universalSounds->fadeIn(sound, LOBBY_FADE_IN);
     }
-    const WheelPrize prize = wheelService_.getPrize(rotation, statusRing_->statusWheelPosition());
-    print("WHEEL: Stopped on sector {}, won {}", wheelService_.getSectorForRotation(rotation), prize.money);
-    const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, disc_->rotation); };
-    if (std::exchange(boughtBonusSpinning_, false)) {
-        // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
-        purchaseFlow_.redeem(grant);
+    if (std::exchange(boughtBonusSpinning_, false))
         bonusTimerServiceListener(app.bonusTimerService->getSecondsLeft());
-    } else {
-        app.userFacadeService->update(grant);
+    if (!prize_) {
+        // Its save failed: a bought spin is still a stuck purchase, and nothing is shown that was not paid.
+        print("WHEEL: The prize of sector {} could not be saved",
+              wheelService_.getSectorForRotation(rotation));
+        return setUserActionEnabled(true);
     }
+    print("WHEEL: Stopped on sector {}, won {}", wheelService_.getSectorForRotation(rotation), prize_->money);
     step("determineDeltaRotationForInnerWheelMask");
     mask_->rotation = wheelService_.determineDeltaRotationForInnerWheelMask(rotation);
-    scope.run(showResult(prize));
+    scope.run(showResult(*prize_));
 }
 
 stage::Task WheelScene::showResult(WheelPrize prize) {

@@ -35,9 +35,10 @@ private:
     void onNoServerTime();
 
     void proceedWithBuyingSpin(Status status);
-    void runBoughtSpin(Status status);
+    void runBoughtSpin(Status status, bool isNew);
 
     void spin(Status status);
+    void onWheelRotationDecided(double rotation, double restingRotation);
     void onWheelRotationEnd(double rotation);
     stage::Task showResult(WheelPrize prize);
 
@@ -45,6 +46,8 @@ private:
     WheelService wheelService_;
     PurchaseFlow purchaseFlow_;
     bool boughtBonusSpinning_ = false;
+    std::string boughtProduct_;
+    std::optional<WheelPrize> prize_;  ///< of the spin, once it is saved
 
     stage::ImagePtr disc_;
     stage::ImagePtr mask_;

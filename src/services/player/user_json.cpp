@@ -73,6 +73,7 @@ void eachField(Is<UserRecord> auto& user, auto&& field) {
     field("settings", user.settings);
     field("innerWheelRotation", user.innerWheelRotation);
     field("keptPayments", user.keptPayments);
+    field("announcedPurchases", user.announcedPurchases);
     eachSharedField(user, field);
 }
 

@@ -68,6 +68,9 @@ struct UserRecord {
     std::vector<std::string> stuckPurchases;
     /// The store's ids of the latest payments, so that one that is reported again does not count twice.
     std::vector<std::string> keptPayments;
+    /// Those of `stuckPurchases` that have been logged and told already: bought spins that were cut off
+    /// before their prize.
+    std::vector<std::string> announcedPurchases;
     std::vector<std::string> discountsUsed;
     std::vector<std::string> discountsSeen;
     std::vector<std::string> appPromotionsUsed;

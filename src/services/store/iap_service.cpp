@@ -67,7 +67,8 @@ void IapService::iosPurchase(const std::string& logicalName) {
         passOn({.state = TransactionState::cannotMakePurchases});
         return;
     }
-    app_.shared.canDisplayVideoAd = false;
+    // The resume that follows the store's own screen is no time for an ad.
+    if (billing_.sheetLeavesTheApp()) app_.shared.canDisplayVideoAd = false;
     startPurchase(storeId(logicalName));
 }
 

@@ -1,5 +1,7 @@
 #include "services/store/special_offer_service.hpp"
 
+#include <algorithm>
+
 #include "content/edition.hpp"
 #include "platform/device.hpp"
 #include "platform/json_reader.hpp"
@@ -9,6 +11,7 @@
 #include "services/cloud_variable_service.hpp"
 #include "services/player/keychain_service.hpp"
 #include "services/player/user_facade_service.hpp"
+#include "services/store/products.hpp"
 #include "services/store/special_offer_timer_service.hpp"
 #include "services/store/store_discount_service.hpp"
 #include "services/store/store_service.hpp"
@@ -52,6 +55,8 @@ bool SpecialOfferService::canRunSpecialOffer() {
     if (!app_.constants.SPECIAL_OFFER_ENABLED_FOR_PROJECT) return false;
     if (app_.platform.device.isIphoneOs() && app_.cloudVariableService->isInReviewMode()) return true;
     const UserRecord& user = app_.userFacadeService->refresh();
+    // An offer that has been paid for and not handed over yet is only ever handed over here.
+    if (std::ranges::count(user.stuckPurchases, SPECIAL_OFFER_PRODUCT) > 0) return true;
     return user.totalPurchases == 0 && user.level >= firstLevelWithOffers(app_.edition.id());
 }
 

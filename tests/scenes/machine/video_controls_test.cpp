@@ -83,6 +83,23 @@ TEST_F(VideoControls, TurboSetsThePaceOfTheNextSpinAndIsSaved) {
     EXPECT_NEAR(timeUntil([&] { return !machine().state.machineSpinning; }), 117 * 1000.0 / 60, SLACK);
 }
 
+TEST_F(VideoControls, DuringAutoSpinTheVideoButtonsOnlyEndIt) {
+    open();
+    force(game(), NO_WIN, 20);
+    for (const char* button : {"turboBtn", "increaseLinesBtn", "decreaseLinesBtn", "paytableBtn"}) {
+        SCOPED_TRACE(button);
+        const std::int64_t before = spins();
+        game().hold("spinBtn", 600ms);
+        game().waitUntil([&] { return spins() == before + 2; }, "a second spin");
+        game().tap(button);
+        game().wait(3s);
+        EXPECT_EQ(spins(), before + 2);
+        EXPECT_EQ(game().overlay(), "");
+        EXPECT_TRUE(game().user().settings.fastPlayOn);
+        EXPECT_EQ(shown("linesLabel"), 20);
+    }
+}
+
 TEST_F(VideoControls, ThePaytableButtonOpensThenTurnsPagesAndASpinCloses) {
     open();
     game().tap("paytableBtn");

@@ -1,3 +1,4 @@
+#include "services/player/user_facade_service.hpp"
 #include "video_fixture.hpp"
 
 namespace slots::tour::video_play {
@@ -210,6 +211,7 @@ TEST_F(VideoSpin, TheDoubleGameLeavesNoShowBehindAndItsGainIsBookedOnce) {
     game().tap("doubleBtn");
     const DoubleGameParams given = opened(DOUBLE_GAME);
     EXPECT_EQ(given.currentWin, 60);
+    game().app().userFacadeService->addCredits(180);  // as the double game books it
     game().gotoScene(given.machineScene.with({.doubleGameResult = DoubleGameResult{240}}));
     game().waitForScene(VIDEO_MACHINE_SCENE.name);
     game().gotoScene(VIDEO_MACHINE_SCENE.with({.cameFromWheelScene = true}));
@@ -217,6 +219,19 @@ TEST_F(VideoSpin, TheDoubleGameLeavesNoShowBehindAndItsGainIsBookedOnce) {
     EXPECT_EQ(game().user().balance, balance + 180);
     EXPECT_EQ(shown("balanceLabel"), balance + 180);
     EXPECT_FALSE(isEnabled("doubleBtn") || game().sees("scatterFrame") || game().sees("winningLine1"));
+}
+
+TEST_F(VideoSpin, AutoSpinGoesOnAfterTheDoubleGame) {
+    open();
+    startAutoSpin(ONE_LINE);
+    game().tap("doubleBtn");
+    const DoubleGameParams given = opened(DOUBLE_GAME);
+    force(game(), NO_WIN, 5);
+    game().gotoScene(given.machineScene.with({.doubleGameResult = DoubleGameResult{40}}));
+    game().waitForScene(VIDEO_MACHINE_SCENE.name);
+    game().waitUntil([&] { return spins() == 3; }, "two more auto spins");
+    EXPECT_TRUE(machine().state.autoSpinModeOn);
+    EXPECT_EQ(game().user().balance, 1000 + (40 - 20) - 2 * 20);  // the doubled win, two stakes
 }
 
 TEST_F(VideoSpin, NothingOfOneMachineReachesTheNext) {

@@ -4,6 +4,7 @@
 #include "services/player/keychain_service.hpp"
 #include "services/store/special_offer_service.hpp"
 #include "services/store/special_offer_timer_service.hpp"
+#include "stage/stage.hpp"
 #include "tour/classic_play.hpp"
 #include "tour/harness.hpp"
 
@@ -47,6 +48,12 @@ TEST(SpecialOffer, BeginsAtTheEditionsLevel) {
             EXPECT_NE(game.sees("crownImage"), reached) << edition;
         }
     }
+    Harness reviewer({.level = 1, .prepare = [](auto& device) {
+                          device.http.respond("global_variables", {.status = 200, .body = "true"});
+                      }});
+    endPhaseIn(reviewer, 0);
+    reviewer.wait(1200ms);
+    EXPECT_TRUE(reviewer.sees("giftBtn")) << "the store's reviewers see offers at any level";
 }
 
 TEST(SpecialOffer, TheSavedCycleGivesThePhase) {
@@ -121,19 +128,36 @@ TEST(SpecialOffer, APurchaseOutlastsTheOfferPaysOnceAndEndsAllOffers) {
     }
 }
 
-TEST(SpecialOffer, AKeptPurchaseIsGrantedWithoutTheStore) {
-    Harness game(
-        {.level = 1,
-         .balance = Credits{0},
-         .save = [](UserRecord& user) { user.stuckPurchases = {"special_offer"}; },
-         .prepare =
-             [](auto& device) { device.http.respond("global_variables", {.status = 200, .body = "true"}); }});
-    endPhaseIn(game, 0);
+TEST(SpecialOffer, AKeptPurchaseIsGrantedWithoutTheStoreWhoeverItsBuyerIsByNow) {
+    Harness game({.level = 1, .balance = Credits{0}, .save = [](UserRecord& user) {
+                      user.totalPurchases = 1;
+                      user.purchases = {"creditsPack6"};
+                      user.stuckPurchases = {"special_offer"};
+                  }});
     openOffer(game);
     game.tap("creditsBuyNowBtn");
     EXPECT_EQ(game.waitForAlert().title, "Purchase successful");
-    EXPECT_EQ(game.user().balance, 72'000) << "30,000 with 40% free and the first purchase's 100%";
+    EXPECT_EQ(game.user().balance, 42'000) << "30,000 with 40% free";
     EXPECT_THAT(game.user().stuckPurchases, testing::IsEmpty());
+    game.answerAlert("OK");
+    endPhaseIn(game, 0);
+    game.wait(2s);
+    EXPECT_FALSE(isActive(game)) << "nothing is owed any more";
+}
+
+TEST(SpecialOffer, ASecondFingerOnBuyDoesNothingOnceTheOverlayGoes) {
+    Harness game({.level = 11});
+    openOffer(game);
+    stage::Stage& stage = game.app().stage;
+    const Point buy = game.find("creditsBuyNowBtn")->contentBounds().centre();
+    constexpr int SECOND_FINGER = 2;
+    stage.touch({SECOND_FINGER, platform::TouchPhase::began, stage.toScreen(buy)});
+    game.tap(Point{5, 10});  // beside the offer, on the glass pane
+    stage.touch({SECOND_FINGER, platform::TouchPhase::ended, stage.toScreen(buy)});
+    game.wait(1s);
+    EXPECT_EQ(game.overlay(), "");
+    EXPECT_FALSE(game.device().dialogs.current()) << "no purchase sheet";
+    EXPECT_EQ(game.device().analytics.count("SpecialOffers_Enter"), 1);
 }
 
 TEST(SpecialOffer, TheGiftWaitsForTheReels) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/layout.hpp"
+#include "services/shared_state.hpp"
 #include "services/store/store_discount_service.hpp"
 #include "services/store/store_service.hpp"
 #include "tour/harness.hpp"
@@ -82,6 +84,34 @@ TEST(Store, SellsTheKindOfItsRowAndReopensWhereItWasLeft) {
     EXPECT_EQ(game.user().charms[Charm::Type2], 18);
     EXPECT_EQ(game.user().boosts[Boost::Type2], 7);
     EXPECT_EQ(game.user().balance, 1000);
+}
+
+TEST(Store, ATouchPicksTheRowWhoseBandItLiesOn) {
+    constexpr double TAB_SHIFT = 0.055 * CH;
+    constexpr double PITCH = 0.076 * CH;
+    constexpr double REACH = 88 / IPAD_VS_3GS_WIDTH / 1.5;
+    constexpr double MARGIN = 0.05;
+    struct Page {
+        const char* tab;
+        double firstBand;
+        int rows;
+        std::optional<int> UserUiState::*selection;
+    };
+    const Page pages[]{{"creditsTab", 0.2864, 6, &UserUiState::storeCreditsSelection},
+                       {"charmsTab", 0.2878, 4, &UserUiState::storeCharmsSelection},
+                       {"boostsTab", 0.287, 4, &UserUiState::storeBoostsSelection}};
+    Harness game;
+    openStore(game);
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.tab);
+        game.tap(page.tab);
+        game.tap("total2");
+        const double lastBandEdge = TAB_SHIFT + page.firstBand * CH + (page.rows - 1) * PITCH + REACH;
+        game.tap(Point{60, lastBandEdge + MARGIN});
+        EXPECT_EQ(game.app().shared.userUI.*page.selection, 2);
+        game.tap(Point{60, lastBandEdge - MARGIN});
+        EXPECT_EQ(game.app().shared.userUI.*page.selection, page.rows);
+    }
 }
 
 TEST(Discounts, OnePurchaseUsesUpAllThatApplyUntilTheNextPeriod) {

@@ -86,6 +86,16 @@ TEST(VideoAd, AsksOnlyOnceAndNotAfterAScreenOfTheSystem) {
     EXPECT_TRUE(asks(game));
 }
 
+TEST(VideoAd, ThePurchaseSheetOfTheAppsOwnStoreSkipsNoAd) {
+    Harness game(withAds());
+    game.answerAlert("No, thanks");
+    game.tap("storeBtn");
+    game.tap("buyNowBtn");
+    game.answerAlert("Cancel");
+    comeBack(game);
+    EXPECT_TRUE(asks(game));
+}
+
 TEST(VideoAd, ANetworksErrorIsToldAndBlocksNothing) {
     Harness game(withAds());
     game.answerAlert("Watch");

@@ -127,7 +127,7 @@ NewLevelPanel::NewLevelPanel(MachineView& view)
     newLevelLabel_ = view.screen.addCounter(*group_, {.name = "newLevelLabel",
                                                       .font = view.screen.bitmapFont(view.options.bigFont),
                                                       .at = onScreen(0.495, 0.5) - MIDDLE,
-                                                      .maxWidth = fromArt(290),
+                                                      .maxWidth = fromArt(500),
                                                       .charSize = fromArt(80, 160),
                                                       .formatter = Formatter::none()});
 }

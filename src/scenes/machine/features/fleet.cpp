@@ -27,6 +27,10 @@ void Fleet::launch(const video::Sailor& sailor) {
 }
 
 void Fleet::move(const video::Sailor& sailor) {
+    // A boat whose launch was not shown, because the machine was left before that part of the show, sails
+    // from the reel where it was launched.
+    if (!boats_.contains(sailor.id))
+        launch({.id = sailor.id, .myRow = sailor.myRow, .myColumn = sailor.myColumn - 1});
     Boat& boat = boats_.at(sailor.id);
     const stage::SpritePtr sprite = boat.figure.sprite();
     const double x = boat.mooringX + (sailor.myColumn - 1) * STEP;
