@@ -1,5 +1,7 @@
 #include "content/i18n_service.hpp"
 #include "scenes/machine/classic_fixture.hpp"
+#include "services/analytics/logging_service.hpp"
+#include "services/player/user_facade_service.hpp"
 #include "services/social/rate_app_service.hpp"
 #include "services/spin/bonus_game_service.hpp"
 
@@ -23,6 +25,9 @@ TEST_F(ClassicSpin, ReelsLandOnTheResultInTheirFrames) {
         force(game(), SMALL_WIN);
         machine().doSpin();
         EXPECT_FALSE(game().device().idleTimer.enabled);
+        EXPECT_TRUE(game().app().loggingService->getAppFlowBuffer().ends_with(
+            "MACHINE_updateButtonsRelatedToSpinEnabledState>MACHINE_shouldEnableButtons>"
+            "MACHINE_shouldEnableWheelTouch>MACHINE_shouldEnableDoubleBtn>MACHINE_setEnabledDoubleBtn"));
         EXPECT_EQ(shown("balanceLabel"), 975);
 
         std::vector<int> heard;
@@ -44,6 +49,42 @@ TEST_F(ClassicSpin, ReelsLandOnTheResultInTheirFrames) {
             }
         }
     }
+}
+
+TEST_F(ClassicSpin, AnAlwaysAnimatedSymbolRestsTwoToFourSecondsBetweenPlaysAfterManySpins) {
+    // Nine top symbols that win nothing, as the second reel holds none.
+    constexpr Matrix TOP_SYMBOLS({1, 5, 1, 6, 1}, {1, 7, 1, 8, 1}, {1, 6, 1, 7, 1});
+    open();
+    for (int turn = 0; turn < 30; ++turn) {
+        spin(game(), TOP_SYMBOLS);
+        ASSERT_EQ(machine().lastWin(), 0);
+        game().wait(Millis(700 * (turn % 5)));
+    }
+    struct Watch {
+        bool playing = false;
+        std::optional<Millis> endedAt;
+    };
+    const std::vector<ReelSymbol*> symbols = machine().reels.all();
+    std::vector<Watch> watches(symbols.size());
+    int plays = 0;
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        game().step();
+        for (std::size_t each = 0; each < symbols.size(); ++each) {
+            const bool playing = symbols[each]->sprite()->isPlaying() && symbols[each]->shows(1);
+            Watch& watch = watches[each];
+            if (playing && !watch.playing) {
+                ++plays;
+                if (watch.endedAt) {
+                    const Millis rest = game().app().stage.now() - *watch.endedAt;
+                    EXPECT_GE(rest, 2000ms - FRAME_TIME);
+                    EXPECT_LE(rest, 4000ms + FRAME_TIME);
+                }
+            }
+            if (!playing && watch.playing) watch.endedAt = game().app().stage.now();
+            watch.playing = playing;
+        }
+    }
+    EXPECT_GT(plays, 10);
 }
 
 TEST_F(ClassicSpin, WinningLinesTakeTurnsAndSoundOnlyOnce) {
@@ -236,9 +277,12 @@ TEST_F(ClassicSpin, TheDoubleGameIsOfferedOncePerWinAndItsGainIsBookedOnce) {
     const Credits balance = game().user().balance;
     game().tap("doubleBtn");
     EXPECT_EQ(opened(doubleScene).currentWin, win);
+    // The double game has booked its win itself.
+    game().app().userFacadeService->addCredits(win * 3);
     comeBack({.doubleGameResult = DoubleGameResult{win * 4}});
     game().wait(1s);
     EXPECT_EQ(game().user().balance, balance + win * 3);
+    EXPECT_EQ(shown("balanceLabel"), balance + win * 3);
     EXPECT_EQ(shown("winLabel"), win * 4);
     EXPECT_FALSE(isEnabled("doubleBtn"));
 

@@ -104,8 +104,8 @@ void ClassicMachine::exitScene() {
     customUiLogic_->endOfExitScene();
 }
 
-void ClassicMachine::updateButtonsRelatedToSpinEnabledState() {
-    MachineView::updateButtonsRelatedToSpinEnabledState();
+void ClassicMachine::updateWheelTouch() {
+    screen.step("shouldEnableWheelTouch");
     linesControl_.setEnableTouch(state.freeSpinsLeft == 0);
 }
 

@@ -23,7 +23,6 @@ public:
     void doMaxBet() override { linesControl_.doMaxBet(); }
     void performChecksAndDoSpinIfNeeded() override;
     Millis getLineShowTime() const override;
-    void updateButtonsRelatedToSpinEnabledState() override;
     void dismissPanel() override { buffs_.closeOverlay(); }
 
 private:
@@ -31,6 +30,7 @@ private:
     void showSpinResult() override;
     Millis finalStageDelay() const override;
     int linesOfNextSpin() const override { return linesControl_.linesOfNextSpin(); }
+    void updateWheelTouch() override;
     bool userHasBalanceForOneSpin() const override { return screen.user().balance > 0; }
 
     void addJackpotCounter();

@@ -266,6 +266,7 @@ void MachineView::updateButtonsRelatedToSpinEnabledState() {
     state.spinButtonEnabled = state.shouldEnableButtons();
     for (const stage::ButtonPtr& button : buttonsToDisableWhenSpinStarts)
         button->setEnabled(state.spinButtonEnabled);
+    updateWheelTouch();
     doubleButton.setEnabledDoubleBtn(doubleButton.shouldEnableDoubleBtn());
 }
 

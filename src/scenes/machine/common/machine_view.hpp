@@ -76,7 +76,8 @@ public:
     stage::ButtonPtr addButton(std::string name, const std::string& frameStem, Point at, Size size);
     /// A small right-aligned counter; `maxWidth` in art pixels.
     CounterPtr addCounter(std::string name, Point at, double maxWidth, Credits value);
-    virtual void updateButtonsRelatedToSpinEnabledState();
+    /// The buttons by `shouldEnableButtons`, then the lines drum, then Double by its own rule.
+    void updateButtonsRelatedToSpinEnabledState();
     /// Hears the touches on the background, and those on most buttons before they act.
     void onSceneTouchListener(stage::TouchPhase phase);
     /// Closes what a touch elsewhere on the machine closes: the charms and boosts panel.
@@ -127,6 +128,8 @@ protected:
     virtual Millis finalStageDelay() const = 0;
 
     virtual int linesOfNextSpin() const { return stake.lines(); }
+    /// A machine with a lines drum locks it while free spins are left.
+    virtual void updateWheelTouch() {}
     /// False sends a player who is short of credits straight to the store.
     virtual bool userHasBalanceForOneSpin() const = 0;
     /// The last win stays on its counter for the first moments of a spin.

@@ -144,11 +144,13 @@ bool Reels::isAlwaysAnimated(const ReelSymbol& symbol) const {
 }
 
 void Reels::scheduleIdlePlay(ReelSymbol& symbol) {
+    stage::Handle& pending = idlePlays_[&symbol];
+    pending.cancel();
     if (!isAlwaysAnimated(symbol)) return;
     const int wait = screen_.app.random.between(
         static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMin.count()),
         static_cast<int>(configuration_.symbolsToBeAlwaysAnimatedRandomDelayMax.count()));
-    scope_.after(Millis(wait), [this, &symbol] {
+    pending = scope_.after(Millis(wait), [this, &symbol] {
         if (isAlwaysAnimated(symbol)) symbol.sprite()->play();
     });
 }

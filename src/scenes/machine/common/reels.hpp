@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "content/reel_configuration.hpp"
@@ -68,6 +69,7 @@ private:
     void recycle(Reel& reel, bool withResult);
     void settle(const Reel& reel);
     bool isAlwaysAnimated(const ReelSymbol& symbol) const;
+    /// In place of the play that it was waiting for, if any.
     void scheduleIdlePlay(ReelSymbol& symbol);
 
     Screen& screen_;
@@ -77,6 +79,9 @@ private:
     ReelTiming normalTiming_;
     stage::GroupPtr displayGroup_;
     std::deque<ReelSymbol> symbols_;
+    /// One waiting play at most for each symbol, so that it rests between two plays however often it has
+    /// come round.
+    std::unordered_map<const ReelSymbol*, stage::Handle> idlePlays_;
     std::vector<Reel> reels_;
 
     bool spinning_ = false;
