@@ -22,6 +22,19 @@ int discreteValueAt(std::span<const double> chances, double draw) {
     return lastWithChance;
 }
 
+int elementAt(std::span<const double> chances, double draw) {
+    int position = 0;
+    int lastWithChance = 1;
+    for (const double chance : chances) {
+        ++position;
+        if (chance <= 0) continue;
+        if (draw < chance) return position;
+        draw -= chance;
+        lastWithChance = position;
+    }
+    return lastWithChance;
+}
+
 void checkSumOfProbabilities(std::span<const double> probabilities) {
     constexpr double TOLERANCE = 1e-10;
     const double sum = std::accumulate(probabilities.begin(), probabilities.end(), 0.0);

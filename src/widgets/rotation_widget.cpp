@@ -6,11 +6,13 @@
 namespace slots {
 
 RotationWidget::RotationWidget(stage::Scope& parent, Random& random, stage::NodePtr uiObject,
-                               OnRotationEnd onRotationEnd, RotationConfig config)
+                               OnRotationEnd onRotationEnd, OnRotationDecided onRotationDecided,
+                               RotationConfig config)
     : scope_(parent.child()),
       random_(random),
       uiObject_(std::move(uiObject)),
       onRotationEnd_(std::move(onRotationEnd)),
+      onRotationDecided_(std::move(onRotationDecided)),
       config_(config) {}
 
 void RotationWidget::start(std::span<const double> probabilities) {
@@ -21,8 +23,13 @@ void RotationWidget::start(std::span<const double> probabilities) {
 }
 
 void RotationWidget::enterFrameListener() {
+    const bool wasDecided = motion_->isDecided();
     motion_->advance(random_);
     uiObject_->rotation = motion_->rotation();
+    if (!wasDecided && motion_->isDecided() && onRotationDecided_) {
+        const double resting = motion_->restingRotation().value();
+        onRotationDecided_(truncatedAngle(resting), resting);
+    }
     if (motion_->isMoving()) return;
     scope_.cancelAll();
     onRotationEnd_(truncatedAngle(motion_->rotation()));

@@ -14,9 +14,12 @@ class RotationWidget {
 public:
     /// Gets the final angle, from 0 up to 360, cut to four decimals.
     using OnRotationEnd = std::function<void(double)>;
+    /// Gets the final angle that `OnRotationEnd` will get, and the disc's angle at rest, on the frame on
+    /// which the target is drawn: from then on nothing can change them.
+    using OnRotationDecided = std::function<void(double finalAngle, double restingRotation)>;
 
     RotationWidget(stage::Scope& parent, Random& random, stage::NodePtr uiObject, OnRotationEnd onRotationEnd,
-                   RotationConfig config = {});
+                   OnRotationDecided onRotationDecided = {}, RotationConfig config = {});
 
     /// Abandons a running spin, whose end is then never reported.
     void start(std::span<const double> probabilities);
@@ -28,6 +31,7 @@ private:
     Random& random_;
     stage::NodePtr uiObject_;
     OnRotationEnd onRotationEnd_;
+    OnRotationDecided onRotationDecided_;
     RotationConfig config_;
     std::optional<WheelMotion> motion_;
 };

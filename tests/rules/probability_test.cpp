@@ -19,6 +19,23 @@ TEST(DiscreteDraw, NeverGivesAnEntryWithoutAChance) {
     EXPECT_EQ(discreteValueAt(List{0, 0.4, 0.5, 0}, 0.95), 3);
 }
 
+TEST(FeatureDraw, ADrawEqualToTheRunningSumBelongsToTheNextEntry) {
+    const struct {
+        List chances;
+        double draw;
+        int element;
+    } cases[]{
+        {{0.5, 0.5}, 0.5, 2},
+        {{0.5, 0.3, 0.2}, 0.5, 2},
+        {{0.5, 0.3, 0.2}, 0.85, 3},
+        {{0.5, 0.3, 0.2}, 0, 1},
+        {{0, 0.4, 0.6, 0}, 0, 2},
+        // What rounding leaves over goes to the last entry that can be drawn.
+        {{0.3, 0.3, 0.3999999, 0}, 0.9999999999, 3},
+    };
+    for (const auto& [chances, draw, element] : cases) EXPECT_EQ(elementAt(chances, draw), element) << draw;
+}
+
 TEST(Redistribution, MovesOneEntryAndScalesTheOthers) {
     const List list{0.5, 0.3, 0.2};
     EXPECT_THAT(redistributeProbabilities(list, 3, 0.2),

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.hpp"
+#include "bench/frames.hpp"
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/disk_files.hpp"
 #include "scenes/routes/lobby.hpp"
@@ -33,7 +34,7 @@ void launchToFirstLobbyFrame(benchmark::State& state, const char* edition) {
         game.systemEvent(platform::SystemEvent::applicationStart);
         game.step();
         game.draw();
-        renderer.snapshot();  // makes the driver finish the frame
+        finishFrame(renderer);
         state.SetIterationTime(std::chrono::duration<double>(RealClock::now() - start).count());
         if (!game.app().scenes.isAlive(LOBBY_SCENE.name) || !game.unhandledErrors().empty())
             state.SkipWithError("The first frame did not bring the lobby");
@@ -54,7 +55,7 @@ void longestStallIntoMachine(benchmark::State& state, const char* edition, const
         auto frameStart = RealClock::now();
         game.waitUntil([&] {
             game.app().stage.draw();
-            renderer.snapshot();
+            finishFrame(renderer);
             const auto now = RealClock::now();
             longest = std::max<decltype(longest)>(longest, now - std::exchange(frameStart, now));
             return inMachine() && !game.app().scenes.isBusy();

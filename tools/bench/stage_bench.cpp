@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/allocations.hpp"
+#include "bench/frames.hpp"
 #include "platform/desktop/sdl_renderer.hpp"
 #include "platform/desktop/sdl_texture.hpp"
 #include "platform/disk_files.hpp"
@@ -102,13 +103,10 @@ void populate(stage::Scope& scope, const std::vector<Layer>& layers) {
     }
 }
 
-/// Reading a pixel makes the driver finish the frame.
-Millis timeFrame(SDL_Renderer* renderer, const auto& frame) {
+Millis timeFrame(platform::SdlRenderer& renderer, const auto& frame) {
     const auto start = RealClock::now();
     frame();
-    const SDL_Rect corner{0, 0, 1, 1};
-    Uint32 pixel = 0;
-    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    finishFrame(renderer);
     return RealClock::now() - start;
 }
 
@@ -138,15 +136,15 @@ void stageAgainstBareLoop(benchmark::State& state) {
         allocations += allocationCount() - before;
         ownTime += RealClock::now() - start;
     };
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) timeFrame(sdl, stageFrame);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) timeFrame(renderer, stageFrame);
     allocations = 0;
     ownTime = Millis{0};
 
     std::vector<double> stageTimes;
     std::vector<double> bareTimes;
     for ([[maybe_unused]] auto round : state) {
-        stageTimes.push_back(timeFrame(sdl, stageFrame).count());
-        bareTimes.push_back(timeFrame(sdl, [&] { bare.frame(); }).count());
+        stageTimes.push_back(timeFrame(renderer, stageFrame).count());
+        bareTimes.push_back(timeFrame(renderer, [&] { bare.frame(); }).count());
     }
     state.counters["stage_ms"] = median(stageTimes);
     state.counters["bare_ms"] = median(bareTimes);

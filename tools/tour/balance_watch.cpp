@@ -9,9 +9,11 @@ namespace {
 
 /// App-flow steps of the bookings that change nothing in the record but the balance.
 constexpr auto CREDITING_STEPS = std::to_array<std::string_view>({
-    "MACHINE_enterScene",  // back from a bonus game or a gamble
+    "MACHINE_enterScene",  // back from a bonus game
+    "DOUBLE_GAME_onGamble",
+    "DOUBLE_GAME_checkWinningCard",
     "Jackpot",
-    "WHEEL_onWheelRotationEnd",
+    "WHEEL_onWheelRotationDecided",
     "LOBBY_runFacebookInviteFriendsDialog_callback",
     "LOBBY_onCollect",
 });

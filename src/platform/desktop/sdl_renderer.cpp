@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/desktop/sdl_fonts.hpp"
 #include "platform/media_headers.hpp"
@@ -59,13 +62,29 @@ SDL_Texture* nativeOf(const Texture& texture) {
     return static_cast<const SdlTexture&>(texture).native();
 }
 
+/// Decoded pictures, and the textures of a driver that draws without a graphics card, are blocks of megabytes
+/// that live as long as a screen. Left to itself, the allocator soon puts such blocks in the heap, where the
+/// small objects between them keep their memory from going back to the system, and the heap grows with every
+/// screen. Each large block gets a mapping of its own instead, which goes back when it is freed, and the top
+/// of the heap is kept for the blocks that a frame allocates and frees again.
+void giveLargeBlocksTheirOwnMappings() {
+#if defined(__GLIBC__)
+    constexpr int LARGE_BLOCK = 1 << 20;
+    constexpr int KEPT_HEAP_TOP = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP_TOP);
+#endif
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(const DisplayOptions& options, const std::filesystem::path& resources)
     : display_(std::make_shared<SdlDisplay>(options)),
       fonts_(std::make_unique<SdlFonts>(resources / "fonts")),
       offscreen_(options.offscreen),
-      screenBox_(display_->screenBox()) {}
+      screenBox_(display_->screenBox()) {
+    giveLargeBlocksTheirOwnMappings();
+}
 
 SdlRenderer::~SdlRenderer() = default;
 

@@ -16,23 +16,30 @@ constexpr GambleOutcome guessColor(SuitColor guess, Suit card) {
     return guess == colorOf(card) ? GambleOutcome::won : GambleOutcome::lost;
 }
 
-/// The money of a double game. The spin's win is on the balance already; what doubling adds to it is not
-/// until the player takes it.
+/// The money of a double game. The current win is on the balance all along: the spin's win from the start,
+/// and each doubling from the moment it is won. So a loss takes back all of it, and Take has nothing left to
+/// book.
 class Gamble {
 public:
     constexpr Gamble() = default;
-    constexpr explicit Gamble(Credits spinWin) : spinWin_(spinWin), currentWin_(spinWin) {}
+    constexpr explicit Gamble(Credits spinWin) : currentWin_(spinWin) {}
 
     constexpr Credits currentWin() const { return currentWin_; }
-    constexpr void win() { currentWin_ *= 2; }
-    /// Returns the change of the balance: only the spin's win is taken back, however often it was doubled.
+    /// Returns the change of the balance.
+    [[nodiscard]] constexpr Credits win() {
+        const Credits before = currentWin_;
+        currentWin_ *= 2;
+        return currentWin_ - before;
+    }
+    /// Returns the change of the balance: in all, the spin's win is taken back, however often it was
+    /// doubled.
     [[nodiscard]] constexpr Credits lose() {
+        const Credits lost = currentWin_;
         currentWin_ = 0;
-        return -spinWin_;
+        return -lost;
     }
 
 private:
-    Credits spinWin_;
     Credits currentWin_;
 };
 

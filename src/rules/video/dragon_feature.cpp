@@ -46,7 +46,7 @@ DragonSpin DragonFeature::open(int scatters) {
 DragonSpin DragonFeature::playFreeSpin(const Matrix& matrix, int scatters) {
     DragonSpin spin{.livesBefore = lifeCount_};
     const int index = forced_.bonusIndex.takeOr(
-        [this] { return getRandomDiscreteValue(random_, params_.bonusElementProbabilities); });
+        [this] { return getRandomElement(random_, params_.bonusElementProbabilities); });
     if (spin.keeperWasPresent() && index <= ROWS) {
         spin.markedSymbol = matrix.getElement(index, MARKED_REEL);
         if (index == WHEEL_ROW) spin.wheel = forced_.wheel.takeOr([this] { return drawWheel(); });

@@ -92,7 +92,7 @@ int VideoGame::getFreeSpinMultiplier() {
     const auto& config = params_.randomFreeSpinMultiplierConfig;
     if (!config) return params_.freeSpinMultiplier;
     return forced_.freeSpinMultiplier.takeOr(
-        [&] { return config->multipliers[getRandomDiscreteValue(random_, config->probabilities) - 1]; });
+        [&] { return config->multipliers[getRandomElement(random_, config->probabilities) - 1]; });
 }
 
 int VideoGame::freeSpinsFor(int scatters, bool freeSpin) const {
@@ -106,7 +106,7 @@ void VideoGame::playBook(bool freeSpin) {
     if (!freeSpin) {
         if (freeSpinsLeft() == 0) return;
         chosenElement_ = forced_.chosenElement.takeOr(
-            [this] { return getRandomDiscreteValue(random_, params_.book->bookSymbolProbabilities); });
+            [this] { return getRandomElement(random_, params_.book->bookSymbolProbabilities); });
         freeShuffle_ = shuffleOfFreeSpins(
             params_, adjustsymbolProbabilities(params_.symbolProbabilitiesDuringFreeSpins, *chosenElement_));
     }

@@ -18,9 +18,25 @@ void WheelMotion::advance(Random& random) {
     if (state_ == decelerating) turn(config_.decelerate, movingToEndPosition);
     if (state_ == movingToEndPosition) {
         if (frameCounter_ == 0) lastPhase_ = planLastPhase(random);
-        turn(lastPhase_, notMoving);
-        if (!isMoving()) rotation_ = reducedAngle(rotation_);
+        turnToEndPosition();
     }
+}
+
+bool WheelMotion::isDecided() const {
+    return state_ == State::notMoving || (state_ == State::movingToEndPosition && frameCounter_ > 0);
+}
+
+// The same steps as the frames will take, so that the angle is the same to the last bit.
+std::optional<double> WheelMotion::restingRotation() const {
+    if (!isDecided()) return std::nullopt;
+    WheelMotion rest = *this;
+    while (rest.isMoving()) rest.turnToEndPosition();
+    return rest.rotation_;
+}
+
+void WheelMotion::turnToEndPosition() {
+    turn(lastPhase_, State::notMoving);
+    if (!isMoving()) rotation_ = reducedAngle(rotation_);
 }
 
 void WheelMotion::turn(RotationConfig::Phase phase, State next) {

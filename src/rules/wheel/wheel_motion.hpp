@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,11 +34,16 @@ public:
     void advance(Random& random);
     bool isMoving() const { return state_ != State::notMoving; }
     double rotation() const { return rotation_; }
+    /// From the frame on which the target is drawn.
+    bool isDecided() const;
+    /// Where the disc will come to rest, to the last bit, once that is decided.
+    std::optional<double> restingRotation() const;
 
 private:
     enum class State { accelerating, movingWithConstantSpeed, decelerating, movingToEndPosition, notMoving };
 
     void turn(RotationConfig::Phase phase, State next);
+    void turnToEndPosition();
     RotationConfig::Phase planLastPhase(Random& random);
 
     RotationConfig config_;

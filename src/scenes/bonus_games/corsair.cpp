@@ -112,7 +112,9 @@ private:
         sounds().play(pick.won() ? WIN_SOUND : LOSE_SOUND);
         captain_->setSequence(pick.won() ? "beaten" : "gloating");
         if (pick.won()) fadeIn(show("duel_gold", userDie.at()), COUNTER_TIME);
-        const CounterPtr counter = showCounter(pick.coefficient, userDie.at() - onScreen(0, 0.2));
+        const Point counterPlace = userDie.at() - onScreen(0, 0.2);
+        fadeIn(show("counter_plate", counterPlace), COUNTER_TIME);
+        const CounterPtr counter = showCounter(pick.coefficient, counterPlace);
         co_await stepAfter(fadeIn(counter, COUNTER_TIME), "displayResults_transition1");
         comeBackToSlotMachine(pick.won() ? WIN_DELAY : LOSE_DELAY);
     }

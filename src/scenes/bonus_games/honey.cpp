@@ -37,11 +37,14 @@ private:
 
     void build() override {
         for (int hive = 0; hive < HIVES; ++hive) {
-            hives_.push_back(view->addSprite(
-                {endless("normal", numbered("uley_{}", 1, 3), app.random.pick(BUZZ_TIMES), BOUNCE),
-                 once("open", numbered("uley_{}", 4, 5), OPEN_TIME), still("win", "uley_6"),
-                 endless("lose", numbered("uley_{}", 7, 9), 200ms, BOUNCE)},
-                onScreen(0.26 + 0.163 * hive, 0.6)));
+            // Each hive buzzes at its own pace.
+            const int buzz = app.random.between(1, static_cast<int>(BUZZ_TIMES.size()));
+            hives_.push_back(
+                view->addSprite({endless(fmt::format("normal{}", buzz), numbered("uley_{}", 1, 3),
+                                         BUZZ_TIMES.at(static_cast<std::size_t>(buzz - 1)), BOUNCE),
+                                 once("open", numbered("uley_{}", 4, 5), OPEN_TIME), still("win", "uley_6"),
+                                 endless("lose", numbered("uley_{}", 7, 9), 200ms, BOUNCE)},
+                                onScreen(0.26 + 0.163 * hive, 0.6)));
             addPickable(hives_.back());
         }
         constexpr auto POSE = "medved_bonus_2_{}";

@@ -72,7 +72,9 @@ private:
         displayYellowSquare();
         displayBorderSymbols();
         for (const double x : SIDES) addSide(x);
-        updateLivesCount(spins().at(0).livesCountBeforeThisSpin);
+        app.platform.idleTimer.setEnabled(false);
+        takeNextSpin();
+        updateLivesCount(current_.livesCountBeforeThisSpin);
     }
 
     void addSide(double x) {
@@ -88,10 +90,7 @@ private:
             {x, 215}));
     }
 
-    void begin() override {
-        app.platform.idleTimer.setEnabled(false);
-        scope.run(playSpins());
-    }
+    void begin() override { scope.run(playSpins()); }
 
     void exitScene() override {
         BonusScene::exitScene();
@@ -101,18 +100,32 @@ private:
     /// The reels' timers have all ended with the exit event.
     void destroyScene() override { print("SLOT_MACHINE: Cleanup! Removing timers, total = 0"); }
 
+    /// Converts the next record for the board; false when there is none.
+    bool takeNextSpin() {
+        if (taken_ == spins().size()) return false;
+        step("reMapValuesInCurrentSpinData");
+        const StrawberriesSpinRecord& record = spins()[taken_++];
+        current_ = strawberries::toBoardSpin(record, params().totalBet);
+        currentPays_ = record.win > Credits{};
+        return true;
+    }
+
     stage::Task playSpins() {
-        for (const StrawberriesSpinRecord& record : spins()) {
-            step("reMapValuesInCurrentSpinData");
-            const BoardSpin spin = strawberries::toBoardSpin(record, params().totalBet);
+        for (bool more = true; more;) {
+            const BoardSpin spin = current_;
             co_await handleSpin(spin);
             step("showSpinResults");
-            if (spin.isExit())
-                co_await loseLife(spin.livesCountBeforeThisSpin - 1);
-            else if (record.win > Credits{})
+            if (spin.isExit()) {
+                // The next record is taken at once; its lives show when this one's life is gone.
+                more = spin.livesCountBeforeThisSpin > 1 && takeNextSpin();
+                co_await loseLife(more ? current_.livesCountBeforeThisSpin : 0);
+                continue;
+            }
+            if (currentPays_)
                 co_await scope.run(showWin(spin));
             else
                 co_await after(NEXT_SPIN_DELAY, "showSpinResults_timer1");
+            more = takeNextSpin();
         }
         returnToMachine(strawberries::resultOf(spins(), params().totalBet));
     }
@@ -239,6 +252,9 @@ private:
         for (const stage::SpritePtr& berry : berries_) play(berry, mood);
     }
 
+    std::size_t taken_ = 0;
+    BoardSpin current_{};
+    bool currentPays_ = false;
     std::optional<MiniSlotMachine> slotMachine_;
     stage::ImagePtr light_;
     int cell_ = BOTTOM_LEFT_CELL;

@@ -152,7 +152,8 @@ void ClassicDoubleGame::onGamble(int place) {
         return;
     }
     if (outcome == GambleOutcome::won) {
-        doubleWin();
+        winDeal();
+        showCurrentWin();
         logGameEvent("DoubleGame_User_won");
     }
     scope.run(dealAgain(outcome));

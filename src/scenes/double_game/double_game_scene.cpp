@@ -14,13 +14,16 @@ void DoubleGameScene::stake(Credits spinWin, stage::Route<MachineEntry> machineS
     winCounter_->drawValue(currentWin());
 }
 
-void DoubleGameScene::doubleWin() {
-    gamble_.win();
-    winCounter_->drawValue(currentWin());
+void DoubleGameScene::winDeal() {
+    app.userFacadeService->addCredits(gamble_.win());
 }
 
 void DoubleGameScene::loseWin() {
     app.userFacadeService->addCredits(gamble_.lose());
+}
+
+void DoubleGameScene::showCurrentWin() {
+    winCounter_->drawValue(currentWin());
 }
 
 void DoubleGameScene::returnWithWin() const {

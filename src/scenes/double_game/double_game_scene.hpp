@@ -17,9 +17,11 @@ protected:
     /// Puts the spin's win at stake and shows it on a new counter.
     void stake(Credits spinWin, stage::Route<MachineEntry> machineScene, BitmapCounterConfig counter);
     Credits currentWin() const { return gamble_.currentWin(); }
-    void doubleWin();
-    /// Saves the loss at once. The counter keeps showing what was lost.
+    /// Both save the outcome of a deal the moment it is decided, before it is shown, so that an app that is
+    /// killed meanwhile neither dodges a loss nor forfeits a win. Neither redraws the counter.
+    void winDeal();
     void loseWin();
+    void showCurrentWin();
     void returnWithWin() const;
     void returnAfterLoss() const;
 

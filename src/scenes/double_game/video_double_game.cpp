@@ -140,6 +140,11 @@ stage::Task VideoDoubleGame::guess(SuitColor color) {
     setUserActionEnabled(false);
     step("checkWinningCard");
     const GambleOutcome outcome = guessColor(color, winningCardSelection_);
+    if (outcome == GambleOutcome::won) {
+        winDeal();
+    } else {
+        loseWin();
+    }
     step("stopCards");
     faceDownCard_->pause();
     co_await scope.wait(SUSPENSE_TIME);
@@ -157,12 +162,11 @@ stage::Task VideoDoubleGame::turnCards() {
 stage::Task VideoDoubleGame::logicOnWinOrLose(GambleOutcome outcome) {
     step("logicOnWinOrLose");
     if (outcome == GambleOutcome::won) {
-        doubleWin();
+        showCurrentWin();
         co_await moveCards();
         resetCards();
         co_return;
     }
-    loseWin();
     addWinningCardToHistory();
     co_await scope.wait(LOSS_TIME);
     step("logicOnWinOrLose_timer1");

@@ -7,7 +7,8 @@
 namespace slots {
 
 struct DoubleGameParams {
-    /// The last spin's `totalPayout`. It is on the balance already, so a loss takes it off again.
+    /// The last spin's `totalPayout`. It is on the balance already, and the game keeps the balance in step
+    /// with its current win.
     Credits currentWin{};
     int machineNum = 0;
     /// Entered again with a `doubleGameResult`; it must stay alive meanwhile.

@@ -12,8 +12,7 @@ struct MachineParams;
 
 /// What a double game hands back to its machine.
 struct DoubleGameResult {
-    /// The win that the player took, of which the spin's own payout is on the balance already. Nothing after
-    /// a loss, which the double game has booked itself.
+    /// The win that the player took. Nothing after a loss. Either way the double game has booked it already.
     std::optional<Credits> doubleGameWin{};
 
     bool lostInDoubleGame() const { return !doubleGameWin; }

@@ -110,8 +110,11 @@ void WheelScene::addWheel(const stage::ImageSheet& sheet) {
     coverFreeSpin();
 
     lights_.emplace(*this, *wheel, sheet.frame("light"), LIGHTS_SHARE_OF_RIM * rim->height() / 2);
-    rotationWidget_.emplace(scope, app.random, disc_,
-                            [this](double rotation) { onWheelRotationEnd(rotation); });
+    rotationWidget_.emplace(
+        scope, app.random, disc_, [this](double rotation) { onWheelRotationEnd(rotation); },
+        [this](double rotation, double restingRotation) {
+            onWheelRotationDecided(rotation, restingRotation);
+        });
 }
 
 void WheelScene::addTable(const stage::ImageSheet& sheet) {
@@ -241,7 +244,27 @@ void WheelScene::spin(Status status) {
     statusRing_->rotateStatusWheelAccordingToStatus(status);
     step(kind_ == WheelKind::classic ? "getProbabilityMassFunctionDependingOnWheelStatus"
                                      : "getProbabilityMassFunction");
+    prize_.reset();
     rotationWidget_->start(wheelService_.getProbabilityMassFunction(status));
+}
+
+// The prize is saved as soon as it is drawn, while the disc slows down towards it: an app that is killed
+// meanwhile neither loses it nor may spin again for another.
+void WheelScene::onWheelRotationDecided(double rotation, double restingRotation) {
+    step("onWheelRotationDecided");
+    const WheelPrize prize = wheelService_.getPrize(rotation, statusRing_->statusWheelPosition());
+    const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, restingRotation); };
+    if (boughtBonusSpinning_) {
+        // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
+        purchaseFlow_.redeem([&](UserRecord& user) {
+            grant(user);
+            const auto told = std::ranges::find(user.announcedPurchases, boughtProduct_);
+            if (told != user.announcedPurchases.end()) user.announcedPurchases.erase(told);
+        });
+    } else {
+        app.userFacadeService->update(grant);
+    }
+    prize_ = prize;
 }
 
 void WheelScene::onWheelRotationEnd(double rotation) {
@@ -249,23 +272,18 @@ void WheelScene::onWheelRotationEnd(double rotation) {
     if (!app.constants.SEPARATE_MACHINE) {
         for (const UniversalSound sound : LOBBY_SOUNDS) app.universalSounds->fadeIn(sound, LOBBY_FADE_IN);
     }
-    const WheelPrize prize = wheelService_.getPrize(rotation, statusRing_->statusWheelPosition());
-    print("WHEEL: Stopped on sector {}, won {}", wheelService_.getSectorForRotation(rotation), prize.money);
-    const auto grant = [&](UserRecord& user) { bookWheelPrize(user, prize, disc_->rotation); };
-    if (std::exchange(boughtBonusSpinning_, false)) {
-        // Until this save the spin is a stuck purchase, so one that is cut off can be spun again.
-        purchaseFlow_.redeem([&](UserRecord& user) {
-            grant(user);
-            const auto told = std::ranges::find(user.announcedPurchases, boughtProduct_);
-            if (told != user.announcedPurchases.end()) user.announcedPurchases.erase(told);
-        });
+    if (std::exchange(boughtBonusSpinning_, false))
         bonusTimerServiceListener(app.bonusTimerService->getSecondsLeft());
-    } else {
-        app.userFacadeService->update(grant);
+    if (!prize_) {
+        // Its save failed: a bought spin is still a stuck purchase, and nothing is shown that was not paid.
+        print("WHEEL: The prize of sector {} could not be saved",
+              wheelService_.getSectorForRotation(rotation));
+        return setUserActionEnabled(true);
     }
+    print("WHEEL: Stopped on sector {}, won {}", wheelService_.getSectorForRotation(rotation), prize_->money);
     step("determineDeltaRotationForInnerWheelMask");
     mask_->rotation = wheelService_.determineDeltaRotationForInnerWheelMask(rotation);
-    scope.run(showResult(prize));
+    scope.run(showResult(*prize_));
 }
 
 stage::Task WheelScene::showResult(WheelPrize prize) {

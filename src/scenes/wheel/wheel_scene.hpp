@@ -38,6 +38,7 @@ private:
     void runBoughtSpin(Status status, bool isNew);
 
     void spin(Status status);
+    void onWheelRotationDecided(double rotation, double restingRotation);
     void onWheelRotationEnd(double rotation);
     stage::Task showResult(WheelPrize prize);
 
@@ -46,6 +47,7 @@ private:
     PurchaseFlow purchaseFlow_;
     bool boughtBonusSpinning_ = false;
     std::string boughtProduct_;
+    std::optional<WheelPrize> prize_;  ///< of the spin, once it is saved
 
     stage::ImagePtr disc_;
     stage::ImagePtr mask_;

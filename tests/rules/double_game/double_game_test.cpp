@@ -76,11 +76,18 @@ TEST(KaldorDoubleGameService, FavoursTheDealerAndDealsNoJoker) {
     EXPECT_EQ(*values.rbegin(), 14);
 }
 
-TEST(Gamble, DoublingSaturatesAndALossCostsOnlyTheSpinsWin) {
-    Gamble gamble(30);
-    for (int deal = 0; deal < 70; ++deal) gamble.win();
-    EXPECT_EQ(gamble.currentWin(), Credits::max());
-    EXPECT_EQ(gamble.lose(), -30);
+TEST(Gamble, BooksEachDoublingAndALossCostsOnlyTheSpinsWinInAll) {
+    for (const int wins : {0, 1, 3, 70}) {
+        Gamble gamble(30);
+        Credits booked;
+        for (int deal = 0; deal < wins; ++deal) booked += gamble.win();
+        EXPECT_EQ(booked, gamble.currentWin() - 30) << wins;
+        EXPECT_EQ(booked + gamble.lose(), -30) << wins;
+        EXPECT_EQ(gamble.currentWin(), 0);
+    }
+    Gamble huge(30);
+    for (int deal = 0; deal < 70; ++deal) static_cast<void>(huge.win());
+    EXPECT_EQ(huge.currentWin(), Credits::max());
 }
 
 }  // namespace

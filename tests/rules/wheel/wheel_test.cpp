@@ -58,6 +58,23 @@ TEST(WheelMotion, StopsJustShortOfTheDrawnSectorFromAnyAngle) {
     }
 }
 
+TEST(WheelMotion, KnowsWhereItWillRestToTheLastBitFromTheFrameOfTheDraw) {
+    Random random(5);
+    for (const double from : {0.0, 123.456, 359.9}) {
+        WheelMotion motion({}, from, std::array{0.2, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.2});
+        int frame = 0;
+        while (!motion.isDecided()) {
+            EXPECT_FALSE(motion.restingRotation());
+            motion.advance(random);
+            ++frame;
+        }
+        EXPECT_EQ(frame, 198) << "the first frame of the last phase";
+        const double resting = motion.restingRotation().value();
+        while (motion.isMoving()) motion.advance(random);
+        EXPECT_EQ(motion.rotation(), resting) << from;
+    }
+}
+
 TEST(WheelService, FindsTheSectorUnderThePointer) {
     const WheelConfig config = numberedWheel();
     const WheelService wheel(config, WheelKind::classic);

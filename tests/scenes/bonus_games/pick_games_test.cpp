@@ -116,6 +116,35 @@ TEST_F(MonkeyGame, TheHelmetComesWithTheMaxBetAndGoesWithTheSave) {
     EXPECT_EQ(pose(), "standing");
 }
 
+class CorsairDuel : public BonusGameTest {};
+
+TEST_F(CorsairDuel, NothingStandsAboveThePlayersDieUntilTheResultFadesIn) {
+    for (const int superBonus : {SUPER_BONUS_WIN, 0}) {
+        SCOPED_TRACE(superBonus);
+        open("corsair");
+        start({.bonusGame1 = {1, 2, 3, 4, 5}, .bonusGame2 = {superBonus}});
+        for (int chest = 1; chest <= 5; ++chest) pick(game(), chest);
+        waitForSuperBonus(game(), "corsair");
+        pick(game(), 1);
+        game().wait(4700ms);  // the dealer's die stops at 4800 ms
+        EXPECT_FALSE(game().sees("counter_plate"));
+        EXPECT_FALSE(game().sees("winCounter"));
+
+        game().wait(600ms);
+        const stage::NodePtr plate = game().find("counter_plate");
+        const stage::NodePtr counter = game().find("winCounter");
+        ASSERT_TRUE(plate && counter);
+        EXPECT_EQ(plate->position(), counter->position());
+        EXPECT_GT(plate->alpha, 0.2);
+        EXPECT_LT(plate->alpha, 0.8);
+        EXPECT_NEAR(plate->alpha, counter->alpha, 0.01);
+        game().wait(600ms);
+        EXPECT_EQ(plate->alpha, 1);
+        EXPECT_EQ(shown("winCounter"), Credits{superBonus});
+        expectPaidOnce(superBonus > 0 ? std::vector{1, 2, 3, 4, 5, superBonus} : std::vector{1, 2, 3, 4, 5});
+    }
+}
+
 std::vector<PickGame> gamesWithSave() {
     std::vector<PickGame> games = pickGames();
     std::erase_if(games, [](const PickGame& game) { return !game.hasSave; });

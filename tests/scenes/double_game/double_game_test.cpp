@@ -1,6 +1,7 @@
 #include "scenes/routes/double_game.hpp"
 
 #include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -33,7 +34,7 @@ void playClassicVisit(Harness& game, Credits win, std::string_view machineScene,
         ++seen[outcome == won ? "win" : "draw"];
         wins += outcome == won;
         EXPECT_EQ(shownWin(game), win * (1 << wins));
-        EXPECT_EQ(game.user().balance, before);
+        EXPECT_EQ(game.user().balance, before + win * ((1 << wins) - 1)) << "saved as it is won";
     }
     waitForTurn(game);
     game.tap("takeBtn");
@@ -98,6 +99,55 @@ TEST(VideoDoubleGame, ATakePaysTheDoubledWinAndALossCostsTheSpinsWin) {
             game.waitForScene(VIDEO_MACHINE_SCENE.name);
             EXPECT_EQ(game.user().balance, before + win * change) << edition;
         }
+    }
+}
+
+/// Plays deals until one is won or lost. The video game is told which.
+GambleOutcome decideADeal(Harness& game, GambleOutcome wanted) {
+    if (game.scene() == VIDEO_DOUBLE_GAME_SCENE.name) {
+        guess(game, wanted);
+        return wanted;
+    }
+    GambleOutcome outcome = draw;
+    while (outcome == draw) outcome = pick(game, 1);
+    return outcome;
+}
+
+TEST(DoubleGames, AnAppKilledOnceADealIsDecidedKeepsItsOutcome) {
+    // The classic game shows the card at once; the video game turns it for two seconds first.
+    for (const char* machine : {"kolobok", "asia"}) {
+        Harness game(RICH);
+        game.enterMachine(machine);
+        const std::string machineScene = game.scene();
+        std::set<GambleOutcome> killedAfter;
+        for (int visit = 0; visit < 40 && killedAfter.size() < 2; ++visit) {
+            const Credits win = winAndDouble(game);
+            const Credits before = game.user().balance;
+            const GambleOutcome outcome = decideADeal(game, visit % 2 == 0 ? lost : won);
+            if (machineScene == VIDEO_MACHINE_SCENE.name) {
+                game.wait(1500ms);
+                EXPECT_EQ(shownWin(game), win) << "not turned yet";
+            }
+            game.restart();
+            EXPECT_EQ(game.user().balance, before + (outcome == won ? win : -win)) << machine;
+            killedAfter.insert(outcome);
+            game.enterMachine(machine);
+        }
+        EXPECT_EQ(killedAfter.size(), 2U) << machine;
+
+        Credits beforeTheSpinsWin;
+        for (bool hasWon = false; !hasWon;) {
+            const Credits win = winAndDouble(game);
+            beforeTheSpinsWin = game.user().balance - win;
+            hasWon = decideADeal(game, won) == won;
+            if (!hasWon) game.waitForScene(machineScene);
+        }
+        waitForTurn(game);
+        const Credits taken = shownWin(game);
+        game.tap("takeBtn");
+        game.restart();
+        EXPECT_EQ(game.user().balance, beforeTheSpinsWin + taken)
+            << "a Take cut off on its way to " << machine;
     }
 }
 

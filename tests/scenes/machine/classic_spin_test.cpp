@@ -1,6 +1,7 @@
 #include "content/i18n_service.hpp"
 #include "scenes/machine/classic_fixture.hpp"
 #include "services/analytics/logging_service.hpp"
+#include "services/player/user_facade_service.hpp"
 #include "services/social/rate_app_service.hpp"
 #include "services/spin/bonus_game_service.hpp"
 
@@ -276,9 +277,12 @@ TEST_F(ClassicSpin, TheDoubleGameIsOfferedOncePerWinAndItsGainIsBookedOnce) {
     const Credits balance = game().user().balance;
     game().tap("doubleBtn");
     EXPECT_EQ(opened(doubleScene).currentWin, win);
+    // The double game has booked its win itself.
+    game().app().userFacadeService->addCredits(win * 3);
     comeBack({.doubleGameResult = DoubleGameResult{win * 4}});
     game().wait(1s);
     EXPECT_EQ(game().user().balance, balance + win * 3);
+    EXPECT_EQ(shown("balanceLabel"), balance + win * 3);
     EXPECT_EQ(shown("winLabel"), win * 4);
     EXPECT_FALSE(isEnabled("doubleBtn"));
 

@@ -149,6 +149,50 @@ TEST(Wheel, ABoughtSpinThatIsCutOffIsSpunAgainForNothing) {
     }
 }
 
+TEST(Wheel, APrizeIsSavedAsSoonAsItIsDrawnAndAKillWhileTheDiscSlowsKeepsIt) {
+    for (const auto& [button, multiplier] : {std::pair{"wheelSpinBtn", 2}, {"goldSpinBtn", 50}}) {
+        Harness game;
+        openWheel(game);
+        const UserRecord before = game.user();
+        game.tap(button);
+        if (multiplier == 50) {
+            game.answerAlert("Proceed");
+            game.answerAlert("Buy");
+        }
+        game.waitUntil([&] { return game.user().balance != before.balance; }, "the prize to be drawn");
+        const double restingAngle = game.user().innerWheelRotation.value();
+        EXPECT_NE(game.find("disc")->rotation, restingAngle) << "still turning";
+
+        game.restart();
+        EXPECT_THAT(game.user().stuckPurchases, IsEmpty()) << button;
+        openWheel(game);
+        EXPECT_EQ(game.find("disc")->rotation, restingAngle);
+        const auto& [money, item] = prizeUnderPointer(game);
+        EXPECT_EQ(game.user().balance, before.balance + money * multiplier) << button;
+        UserRecord expected = before;
+        if (const auto* boost = std::get_if<Boost>(&item.type)) ++expected.boosts[*boost];
+        if (const auto* charm = std::get_if<Charm>(&item.type)) ++expected.charms[*charm];
+        EXPECT_EQ(game.user().boosts, expected.boosts) << button;
+        EXPECT_EQ(game.user().charms, expected.charms) << button;
+    }
+}
+
+TEST(Wheel, APrizeThatCannotBeSavedIsNotShownAndABoughtSpinComesRoundAgain) {
+    Harness game;
+    game.tolerateError("");
+    openWheel(game);
+    game.tap("goldSpinBtn");
+    game.answerAlert("Proceed");
+    game.answerAlert("Buy");
+    game.waitUntil([&] { return game.find("disc")->rotation > 360; }, "the spin");
+    game.device().faults.failFrom(1);
+    waitForButtons(game);
+    EXPECT_EQ(dynamic_cast<BitmapCounterWidget&>(*game.find("wheelPrize")).text(), "");
+
+    game.restart();
+    EXPECT_THAT(game.user().stuckPurchases, ElementsAre("goldWheelSpin"));
+}
+
 TEST(Wheel, ASecondSpinDeliveredDuringTheFirstIsKept) {
     for (const char* device : {"iphone", "android"}) {
         Harness game({.device = device});

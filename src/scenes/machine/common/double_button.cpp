@@ -2,7 +2,6 @@
 
 #include "scenes/machine/common/machine_view.hpp"
 #include "scenes/routes/double_game.hpp"
-#include "services/player/user_facade_service.hpp"
 #include "stage/button.hpp"
 
 namespace slots {
@@ -49,8 +48,6 @@ void DoubleButton::setEnabledDoubleBtn(bool enabled) {
 void DoubleButton::settle(const DoubleGameResult& result) {
     view_.state.doubleGamePlayed = true;
     view_.slotmachineSpecificSounds.scheduleBackgroundPlay(MUSIC_DELAY);
-    if (result.doubleGameWin)
-        view_.screen.app.userFacadeService->addCredits(*result.doubleGameWin - view_.lastWin());
     view_.countBalance();
     view_.winLabel->countToNewValue(result.doubleGameWin.value_or(0));
 }
