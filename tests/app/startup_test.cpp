@@ -103,7 +103,8 @@ TEST_F(Startup, TheLoadingSceneDestroysWhatWasLeftAndPassesTheParametersOn) {
     EXPECT_THAT(std::set(device.renderer.loadedFiles.begin(), device.renderer.loadedFiles.end()),
                 SizeIs(4 + 1));
     EXPECT_THAT(app().loggingService->getAppFlowBuffer(),
-                HasSubstr(">LOADING_createScene>LOADING_enterScene>LOADING_exitScene>TEST_destroyScene"));
+                HasSubstr(">LOADING_createScene>LOADING_enterScene>LOADING_enterScene_timer1>LOADING_"
+                          "exitScene>TEST_destroyScene"));
 }
 
 }  // namespace
