@@ -43,9 +43,11 @@ std::size_t decimalsOf(const NumberStyle& style) {
 }  // namespace
 
 std::string formatNum(double amount, const NumberStyle& style) {
-    // Rounding once, in units of the last decimal, carries 0.999 over into "1.00".
+    // Rounding once, in units of the last decimal, carries 0.999 over into "1.00". The size is rounded, so
+    // that -2.5 becomes "-3" as 2.5 becomes "3".
     const std::size_t decimals = decimalsOf(style);
-    std::string digits = digitsOf(Credits::rounded(std::floor(amount * std::pow(10.0, decimals) + 0.5)));
+    std::string digits =
+        digitsOf(Credits::rounded(std::floor(std::abs(amount) * std::pow(10.0, decimals) + 0.5)));
     if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
     const std::size_t point = digits.size() - decimals;
     return compose(amount < 0, digits.substr(0, point), digits.substr(point), style);

@@ -1,5 +1,7 @@
 #include "stage/text_field.hpp"
 
+#include <algorithm>
+
 #include "stage/stage.hpp"
 
 namespace slots::stage {
@@ -9,12 +11,17 @@ constexpr double PADDING = 4;
 constexpr Color BORDER = Color::grey(0.5);
 constexpr Color FOCUSED_BORDER = Color::bytes(40, 120, 255);
 
+bool continuesCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
 void dropLastCharacter(std::string& text) {
-    const auto continuesCharacter = [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
-    };
     while (!text.empty() && continuesCharacter(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
+}
+
+std::string hidden(const std::string& text) {
+    return std::string(text.size() - std::ranges::count_if(text, continuesCharacter), '*');
 }
 
 }  // namespace
@@ -40,10 +47,16 @@ TextField::TextField(Stage& stage, Size size) : plate_(addRect(Box::around({}, s
 }
 
 void TextField::setText(std::string text) {
-    label_->setText(std::move(text));
+    text_ = std::move(text);
+    label_->setText(secure_ ? hidden(text_) : text_);
     // A text that is too long keeps its end in view.
     const double inner = plate_->width() / 2 - PADDING;
     label_->x = caret_->x = std::min(label_->width() - inner, inner);
+}
+
+void TextField::setSecure(bool secure) {
+    secure_ = secure;
+    setText(std::move(text_));
 }
 
 void TextField::dropListeners() {

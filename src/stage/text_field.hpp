@@ -17,8 +17,10 @@ public:
 
     std::function<void(InputPhase)> onInput;
 
-    const std::string& text() const { return label_->text(); }
+    const std::string& text() const { return text_; }
     void setText(std::string text);
+    /// Shows every character as "*", for a code that nobody else should read off the screen.
+    void setSecure(bool secure);
 
     std::optional<Box> localBounds() const override { return plate_->localBounds(); }
     void dropListeners() override;
@@ -36,6 +38,8 @@ private:
     RectPtr plate_;
     TextPtr label_;
     RectPtr caret_;
+    std::string text_;
+    bool secure_ = false;
 };
 
 }  // namespace slots::stage

@@ -1,11 +1,15 @@
 #include "scenes/routes/admin.hpp"
 
+#include "services/analytics/logging_service.hpp"
 #include "services/spin/spin_booking.hpp"
+#include "stage/text.hpp"
 #include "stage/text_field.hpp"
 #include "support/bare_game.hpp"
 
 namespace slots {
 namespace {
+
+using namespace testing;
 
 class Admin : public BareGameTest {
 protected:
@@ -44,6 +48,30 @@ TEST_F(Admin, FiveWrongCodesLockTheGateUntilItIsCreatedAnew) {
     EXPECT_TRUE(admitsAfter(4));
     openGate();
     EXPECT_EQ(app().scenes.currentSceneName(), ADMIN_SCENE.name);
+}
+
+TEST_F(Admin, TheCodeIsNeitherShownNorLogged) {
+    start("tarvik", {"ADMIN_ACCESS_CODE=abc123xyz"});
+    openGate();
+    tap("accessCodeField");
+    for (const char letter : std::string_view("abc123xyz")) game->key({.text = std::string(1, letter)});
+    game->key({.kind = platform::KeyInput::Kind::submit});
+    run();
+
+    std::vector<std::string> shown;
+    const auto collect = [&shown](const stage::Group& group, const auto& self) -> void {
+        for (const auto& child : group.children()) {
+            if (const auto* text = dynamic_cast<const stage::Text*>(child.get()))
+                shown.push_back(text->text());
+            if (const auto* inner = child->asGroup()) self(*inner, self);
+        }
+    };
+    collect(app().stage.root(), collect);
+    EXPECT_THAT(shown, Contains("*********"));
+    EXPECT_THAT(shown, Each(Not(HasSubstr("abc"))));
+    EXPECT_THAT(app().loggingService->getCurrentLogBuffer(), Not(HasSubstr("abc")));
+    EXPECT_THAT(app().loggingService->getCurrentLogBuffer(), HasSubstr("PRE_ADMIN: event phase = submitted"));
+    EXPECT_TRUE(admits("abc123xyz"));
 }
 
 TEST_F(Admin, SetsBalanceAndLevelAndForcesAGrid) {

@@ -31,6 +31,21 @@ TEST(Editions, EachCreatesItsPlayerAndOpensItsFirstScene) {
     }
 }
 
+TEST_F(Startup, CreatesTheServicesInTheirOrderAndAsksTheTimeFirst) {
+    start();
+    std::vector<std::string> after;
+    std::istringstream log(app().loggingService->getCurrentLogBuffer());
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with("STARTUP_SCREEN: After "))
+            after.push_back(line.substr(22, line.find(" time") - 22));
+    }
+    EXPECT_THAT(after, ElementsAre("AUDIO_CHANNELS", "SOUND_LOADER", "SOUND_PLAYER", "UNIVERSAL_SOUNDS",
+                                   "BONUS_TIMER_SERVICE", "RUNTIME_SYSTEM_EVENT_LISTENER", "JACKPOT_SERVICE",
+                                   "NOTIFICATION_SERVICE", "IAP_SERVICE"));
+    ASSERT_THAT(device.http.requests, Not(IsEmpty()));
+    EXPECT_THAT(device.http.requests.front().url, HasSubstr("/_ah/api/tarvik_s/v1/currenttime"));
+}
+
 TEST_F(Startup, ADevelopmentBuildSaysSo) {
     start("tarvik", {"CURRENT_ENVIRONMENT=DEV"});
     EXPECT_TRUE(find("testBanner"));
@@ -88,7 +103,8 @@ TEST_F(Startup, TheLoadingSceneDestroysWhatWasLeftAndPassesTheParametersOn) {
     EXPECT_THAT(std::set(device.renderer.loadedFiles.begin(), device.renderer.loadedFiles.end()),
                 SizeIs(4 + 1));
     EXPECT_THAT(app().loggingService->getAppFlowBuffer(),
-                HasSubstr(">LOADING_createScene>LOADING_enterScene>LOADING_exitScene>TEST_destroyScene"));
+                HasSubstr(">LOADING_createScene>LOADING_enterScene>LOADING_enterScene_timer1>LOADING_"
+                          "exitScene>TEST_destroyScene"));
 }
 
 }  // namespace

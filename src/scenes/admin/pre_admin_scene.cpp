@@ -27,6 +27,7 @@ void PreAdminScene::createScene(const PreAdminParams& params) {
     adminScene_ = params.adminScene;
     field_ = view->add<stage::TextField>(app.stage, Size{160, 20});
     field_->name = "accessCodeField";
+    field_->setSecure(true);
     field_->setAnchor(0, 0);
     field_->setPosition({150, app.constants.isRotated ? CH - 80 : 60});
     field_->onInput = [this](stage::InputPhase phase) {

@@ -48,9 +48,10 @@ public:
         app_.userFacadeService->refresh();
         createCountdowns();
         createCatalogue();
-        logTimeAfter("RUNTIME_SYSTEM_EVENT_LISTENER");
         createSocialServices();
+        logTimeAfter("RUNTIME_SYSTEM_EVENT_LISTENER");
         createGameServices();
+        app_.facebookShareService.createOnce(app_);
         createDeviceServices();
         app_.loadingGlassPaneWidget.createOnce(app_);
         logTimeAfter("IAP_SERVICE");
@@ -101,7 +102,6 @@ private:
         app_.facebookService->publishInstall();
         app_.facebookFriendsService.createOnce(app_);
         app_.facebookFriendsRewardService.createOnce(app_);
-        app_.facebookShareService.createOnce(app_);
     }
 
     void createDeviceServices() {

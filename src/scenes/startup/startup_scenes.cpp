@@ -58,7 +58,10 @@ private:
         print("LOADING: Going to scene {} with following options: {{effect = {}, time = {}}}",
               params.nextScene.name, app.constants.SCENE_TRANSITION_EFFECT,
               app.constants.SCENE_TRANSITION_TIME.count());
-        scope.after(STAY_TIME, [this, next = params.nextScene] { gotoScene(next); });
+        scope.after(STAY_TIME, [this, next = params.nextScene] {
+            step("enterScene_timer1");
+            gotoScene(next);
+        });
     }
 
     void exitScene() override { app.scenes.removeAll(); }

@@ -109,13 +109,18 @@ void FlurryAnalyticsService::logIosError(std::string_view errorMessage, std::str
 Json FlurryAnalyticsService::withPlayerParameters(const Parameters& parameters) const {
     const std::int64_t secondsSinceLaunch = std::llround(clock_.sinceLaunch() / 1s);
     Json all = parameters;
-    all.set("balance", user_.balance);
-    all.set("balanceRange", bucketOf(user_.balance.value(), BALANCE_BUCKETS));
-    all.set("experience", user_.experience);
-    all.set("level", user_.level);
-    all.set("durationSecondsRange", bucketOf(secondsSinceLaunch, DURATION_BUCKETS));
-    all.set("paidUser", paidUser(user_));
-    all.set("purchasesAmount", user_.purchases.size());
+    // An event's own value says more than the player's figure of the same name: "User_Achieved_Level" sends
+    // its level as "0030".
+    const auto add = [&all](std::string_view name, Json value) {
+        if (!all.find(name)) all.set(name, std::move(value));
+    };
+    add("balance", user_.balance);
+    add("balanceRange", bucketOf(user_.balance.value(), BALANCE_BUCKETS));
+    add("experience", user_.experience);
+    add("level", user_.level);
+    add("durationSecondsRange", bucketOf(secondsSinceLaunch, DURATION_BUCKETS));
+    add("paidUser", paidUser(user_));
+    add("purchasesAmount", user_.purchases.size());
     return all;
 }
 

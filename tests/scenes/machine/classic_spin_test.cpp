@@ -134,6 +134,11 @@ TEST_F(ClassicSpin, CelebrationsRunInOrderAndEndOnTheSavedBalance) {
     EXPECT_EQ(spins(), 1);
     EXPECT_EQ(shown("balanceLabel"), game().user().balance);
     EXPECT_EQ(shown("levelLabel"), 31);
+    const auto& events = game().device().analytics.events;
+    const auto achieved =
+        std::ranges::find(events, "User_Achieved_Level", &platform::RecordingAnalytics::Event::name);
+    ASSERT_NE(achieved, events.end());
+    EXPECT_EQ(achieved->parameters.find("level")->dump(), R"("0031")");
 }
 
 TEST_F(ClassicSpin, TheJackpotIsSavedBeforeItsOverlayAndExcludesOtherWinShows) {

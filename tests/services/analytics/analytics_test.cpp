@@ -40,6 +40,21 @@ TEST_F(AnalyticsTest, BucketsIncludeTheirUpperBound) {
     EXPECT_EQ(sent(1, "durationSecondsRange"), "10s-30s");
 }
 
+TEST_F(AnalyticsTest, AnEventKeepsItsOwnValueOfAPlayerParameter) {
+    user.level = 30;
+    user.balance = 5000;
+    const FlurryAnalyticsService::Parameters own{{"level", "0030"}};
+    analytics.logEvent("User_Achieved_Level", own);
+    analytics.logEvent("Machine_Spin");
+
+    const auto level = [this](std::size_t event) {
+        return device.analytics.events.at(event).parameters.find("level")->dump();
+    };
+    EXPECT_EQ(level(0), R"("0030")");
+    EXPECT_EQ(sent(0, "balanceRange"), "1k-10k");
+    EXPECT_EQ(level(1), "30");
+}
+
 TEST_F(AnalyticsTest, OnlyTheFirstPurchaseIsReportedAsSuch) {
     for (const char* name : {"A", "B"}) {
         user.purchases.emplace_back(name);
