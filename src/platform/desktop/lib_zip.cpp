@@ -1,5 +1,6 @@
 #include "platform/desktop/lib_zip.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -57,9 +58,11 @@ void unpack(const fs::path& file, const fs::path& target, Made& made) {
         const char* name = zip_get_name(archive.get(), index, 0);
         if (!name || !staysInside(name)) throw FileError("An entry would lie outside the target folder");
         if (std::string_view(name).ends_with('/')) continue;
-        made.makeFolder((target / name).parent_path());
-        writeWholeFile(target / name, readEntry(archive.get(), index));
-        made.files.emplace_back(name);
+        // "a//b" and "./b" name the files "a/b" and "b"; a later entry of the same file replaces the earlier.
+        const std::string file = fs::path(name).lexically_normal().generic_string();
+        made.makeFolder((target / file).parent_path());
+        writeWholeFile(target / file, readEntry(archive.get(), index));
+        if (std::ranges::find(made.files, file) == made.files.end()) made.files.push_back(file);
     }
 }
 

@@ -80,6 +80,13 @@ TEST_F(DesktopServices, ZipUnpacksWholeOrNotAtAll) {
     EXPECT_EQ(readWholeFile(root / "out/b.ogg"), "content");
 }
 
+TEST_F(DesktopServices, ZipListsEachFileMadeOnceAndByItsPlainName) {
+    const ZipResult result = extract(makeArchive({"sheets//a.png", "./b.ogg", "sheets/./a.png"}));
+    ASSERT_FALSE(result.error);
+    EXPECT_THAT(result.entries, ElementsAre("sheets/a.png", "b.ogg"));
+    for (const std::string& entry : result.entries) EXPECT_EQ(readWholeFile(root / "out" / entry), "content");
+}
+
 TEST_F(DesktopServices, NoDamageToAnArchiveLeavesAFileWithOtherContent) {
     const std::string whole = *readWholeFile(makeArchive({"a.png", "b.ogg"}));
     Random random(1);
