@@ -14,6 +14,8 @@
 namespace slots::fuzz {
 namespace {
 
+constexpr int VETERAN_LEVEL = 20;
+
 std::filesystem::path dataFolder() {
     return platform::defaultResourceFolder() / "data";
 }
@@ -51,7 +53,9 @@ UserRecord FuzzGame::saveVeteran() {
     UserRecord user;
     user.balance = Credits{777777};
     user.totalSpins = user.luckySpin = 5555;
-    user.level = 20;
+    // The level follows from the experience when the record is read; level 20 begins where 19 ends.
+    user.level = VETERAN_LEVEL;
+    user.experience = appData_.levels.at(VETERAN_LEVEL - 2);
     user.lastBonusTime = 1;
     app_.userService->save(user);
     return user;

@@ -43,6 +43,15 @@ struct DesktopServices : testing::Test {
         return root / name;
     }
 
+    /// Everything below `folder`, relative to it and sorted.
+    static std::vector<std::string> listFolder(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            names.push_back(fs::relative(entry.path(), folder).string());
+        std::ranges::sort(names);
+        return names;
+    }
+
     TemporaryFolder folder;
     fs::path root = folder.path();
     CallQueue calls;
@@ -51,6 +60,13 @@ struct DesktopServices : testing::Test {
 TEST_F(DesktopServices, ZipUnpacksWholeOrNotAtAll) {
     EXPECT_TRUE(extract(makeArchive({"a.png", "../escaped"})).error);
     EXPECT_FALSE(fs::exists(root / "escaped"));
+    // The first entry makes the target folder and two below it; the second is refused.
+    EXPECT_TRUE(extract(makeArchive({"sheets/big/a.png", "../escaped"})).error);
+    EXPECT_FALSE(fs::exists(root / "out"));
+    fs::create_directories(root / "out/sheets/kept");
+    EXPECT_TRUE(extract(makeArchive({"sheets/big/a.png", "/absolute"})).error);
+    EXPECT_THAT(listFolder(root / "out"), ElementsAre("sheets", "sheets/kept"));
+    fs::remove_all(root / "out");
 
     auto bytes = *readWholeFile(makeArchive({"a.png", "b.ogg"}));
     bytes[bytes.rfind("content")] = 'C';
@@ -58,10 +74,17 @@ TEST_F(DesktopServices, ZipUnpacksWholeOrNotAtAll) {
         writeWholeFile(root / "damaged.zip", damaged);
         EXPECT_TRUE(extract(root / "damaged.zip").error);
     }
-    EXPECT_TRUE(fs::is_empty(root / "out"));
+    EXPECT_FALSE(fs::exists(root / "out"));
 
     EXPECT_THAT(extract(makeArchive({"a.png", "b.ogg"})).entries, ElementsAre("a.png", "b.ogg"));
     EXPECT_EQ(readWholeFile(root / "out/b.ogg"), "content");
+}
+
+TEST_F(DesktopServices, ZipListsEachFileMadeOnceAndByItsPlainName) {
+    const ZipResult result = extract(makeArchive({"sheets//a.png", "./b.ogg", "sheets/./a.png"}));
+    ASSERT_FALSE(result.error);
+    EXPECT_THAT(result.entries, ElementsAre("sheets/a.png", "b.ogg"));
+    for (const std::string& entry : result.entries) EXPECT_EQ(readWholeFile(root / "out" / entry), "content");
 }
 
 TEST_F(DesktopServices, NoDamageToAnArchiveLeavesAFileWithOtherContent) {

@@ -1,3 +1,4 @@
+#include "scenes/routes/wheel.hpp"
 #include "video_fixture.hpp"
 
 namespace slots::tour::video_play {
@@ -134,6 +135,25 @@ TEST_F(VideoControls, ASingleMachineEditionHasNoLobbyMaxBetLevelOrSharing) {
     game().tap(back);
     game().tap(back);
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(VideoControls, TheBonusButtonLeavesWithoutSpinningTheReelsThatAnotherFingerHolds) {
+    launch({.edition = "dravel"});
+    game().wait(1s);
+    // Leaving cancels the touch on Spin, and a cancelled touch spins like a release while the machine is
+    // still the one that is played.
+    stage::Stage& stage = game().app().stage;
+    const auto touch = [&](int finger, platform::TouchPhase phase, const char* button) {
+        stage.touch({finger, phase, stage.toScreen(game().find(button)->contentBounds().centre())});
+    };
+    const std::int64_t before = spins();
+    touch(2, platform::TouchPhase::began, "spinBtn");
+    game().step();
+    touch(1, platform::TouchPhase::began, "bonusBtn");
+    game().step();
+    touch(1, platform::TouchPhase::ended, "bonusBtn");
+    game().waitForScene(VIDEO_WHEEL_SCENE.name);
+    EXPECT_EQ(spins(), before) << "the machine was left in the middle of a spin";
 }
 
 }  // namespace

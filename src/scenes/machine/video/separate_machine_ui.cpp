@@ -24,8 +24,7 @@ SeparateMachineUi::SeparateMachineUi(MachineView& view)
     const stage::ImageSheet sheet =
         screen.getImageSheet(screen.app.constants.ACTIVE_PROJECT, "separateMachineGraphics");
     addButton("getBtn", sheet, "But_(_", layout.maxBetBtn, [this] { showInstallApp(); });
-    addButton("bonusBtn", sheet, "But_(Bonus_", layout.lobbyBtn,
-              [&screen] { screen.app.scenes.gotoScene(VIDEO_WHEEL_SCENE, {}); });
+    addButton("bonusBtn", sheet, "But_(Bonus_", layout.lobbyBtn, [this] { leaveForWheel(); });
 
     stage::Group& layer = *view.layers.counters;
     stage::Sequence labels;
@@ -82,6 +81,13 @@ void SeparateMachineUi::showInstallApp() {
         INSTALL_APP_OVERLAY,
         {view_.pack.version, areInstallsRewarded_, view_.scope.guard([this] { view_.countBalance(); })},
         {.opener = "showInstallApp"});
+}
+
+void SeparateMachineUi::leaveForWheel() {
+    // The machine is no longer played from here on, as when the lobby button leaves it: the scene change
+    // cancels a touch that holds Spin, and that must not start a spin on the way out.
+    view_.screen.userActionEnabled = view_.state.inThisSceneNow = false;
+    view_.screen.app.scenes.gotoScene(VIDEO_WHEEL_SCENE, {});
 }
 
 }  // namespace slots

@@ -19,6 +19,7 @@ private:
     void addButton(const std::string& name, const stage::ImageSheet& sheet, const std::string& frameStem,
                    Point at, Callback action);
     void showInstallApp();
+    void leaveForWheel();
 
     MachineView& view_;
     bool areInstallsRewarded_;
