@@ -15,8 +15,6 @@ struct DoubleGameResult {
     /// The win that the player took, of which the spin's own payout is on the balance already. Nothing after
     /// a loss, which the double game has booked itself.
     std::optional<Credits> doubleGameWin{};
-
-    bool lostInDoubleGame() const { return !doubleGameWin; }
 };
 
 /// One entry into a machine scene: the first brings the machine, and a return from a side trip its result.

@@ -37,7 +37,6 @@ public:
 
     void setProviderEnabled(platform::AdNetwork network, bool enabled);
     bool isProviderEnabled(platform::AdNetwork network) const { return !disabled_.contains(network); }
-    std::string getAdsInfoForDebug() const;
 
 private:
     void init(platform::AdNetwork network, const platform::AdAccount& account);
