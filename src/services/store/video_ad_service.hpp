@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <string>
 
 #include "platform/ads.hpp"
 #include "stage/scope.hpp"
