@@ -16,6 +16,7 @@ constexpr Millis SLOGAN_DELAY = 2900ms;
 constexpr Millis SLOGAN_TIME = 300ms;
 
 constexpr int REELS = 3;
+constexpr int MIDDLE_REEL = REELS / 2;
 constexpr int PASSING_SYMBOLS = 12;
 constexpr int FRUITS = 4;
 constexpr Size WINDOW{84, 96};
@@ -70,7 +71,7 @@ void HouseAdScreen::play(std::function<void(bool)> onEnd) {
 }
 
 void HouseAdScreen::addReel(const stage::ImageSheet& sheet, int reel) {
-    const stage::GroupPtr window = view_->addGroup({CW / 2 + (reel - REELS / 2) * REEL_PITCH, CH / 2});
+    const stage::GroupPtr window = view_->addGroup({CW / 2 + (reel - MIDDLE_REEL) * REEL_PITCH, CH / 2});
     window->clip = Box::around({0, 0}, WINDOW);
     const stage::GroupPtr strip = window->addGroup({0, -PASSING_SYMBOLS * WINDOW.height});
     strip->addImage(sheet.frame("seven"));

@@ -70,23 +70,31 @@ int play(const Options& options) {
     return game.unhandledErrors().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-}  // namespace
-}  // namespace slots
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App line("A free-to-play slot-machine game.", "slots");
     try {
-        slots::Options options;
-        slots::describe(line, options);
+        Options options;
+        describe(line, options);
         line.parse(argc, argv);
-        return slots::play(options);
+        return play(options);
     } catch (const CLI::Success& answered) {
         return line.exit(answered);
     } catch (const CLI::ParseError& error) {
         fmt::print(stderr, "slots: {}\n", error.what());
-        return slots::EXIT_BAD_OPTION;
+        return EXIT_BAD_OPTION;
     } catch (const std::exception& error) {
         fmt::print(stderr, "slots: {}\n", error.what());
         return EXIT_FAILURE;
+    }
+}
+
+}  // namespace
+}  // namespace slots
+
+int main(int argc, char** argv) {
+    try {
+        return slots::run(argc, argv);
+    } catch (...) {
+        return EXIT_FAILURE;  // the terminal took no report of the failure
     }
 }

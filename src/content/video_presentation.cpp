@@ -48,7 +48,7 @@ VideoSymbolAnimation readSymbolAnimation(const JsonReader& animation, const Reel
     const VideoSymbolAnimation result{
         .style = readChoice<VideoSymbolAnimation::Style>(
             animation, "style",
-            {{"standard", Standard}, {"cardTurn", CardTurn}, {"dragon", Dragon}, {"boats", Boats}}),
+            {{"standard", Standard}, {"cardTurn", CardTurn}}),
         .resetsWild = animation.get("resetsWild", false),
         .honoursDontAnimate = animation.get("honoursDontAnimate", false),
         .logsCleanup = animation.get("logsCleanup", false)};

@@ -52,8 +52,8 @@ struct ScatterPresentation {
 
 /// How the symbols of a winning line come alive.
 struct VideoSymbolAnimation {
-    /// `CardTurn` turns over what `Standard` pulses; the last two belong to their features.
-    enum class Style { Standard, CardTurn, Dragon, Boats };
+    /// `CardTurn` turns over what `Standard` pulses.
+    enum class Style { Standard, CardTurn };
 
     Style style = Style::Standard;
     /// Every stop puts the reels' `wildSymbol` back on its first frame at once.

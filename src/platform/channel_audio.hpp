@@ -30,7 +30,7 @@ public:
     void reset();
 
     std::shared_ptr<Sound> load(const std::filesystem::path& file, SoundKind kind) final;
-    void play(int channel, std::shared_ptr<Sound> sound, PlayOptions options = {}) final;
+    void play(int number, std::shared_ptr<Sound> sound, PlayOptions options = {}) final;
     void stop(int channel) final;
     void pause(int channel) final;
     void resume(int channel) final;
@@ -68,8 +68,8 @@ private:
     Channel& at(int channel) { return channels_.at(static_cast<std::size_t>(channel - 1)); }
     const Channel& at(int channel) const { return channels_.at(static_cast<std::size_t>(channel - 1)); }
     void setPaused(int channel, bool paused);
-    void advanceFade(int channel, Millis time);
-    void complete(int channel, bool finished);
+    void advanceFade(int number, Millis time);
+    void complete(int number, bool finished);
 
     CallQueue& calls_;
     std::array<Channel, AUDIO_CHANNEL_COUNT> channels_;

@@ -32,9 +32,8 @@ public:
     /// Returns the amount reached and starts again low. The caller credits it.
     Credits winJackpot();
 
-    /// Hears every tick. A scene wraps it in a scope's `guard`, or removes it when it is destroyed.
+    /// Hears every tick. A scene wraps it in its scope's `guard`, so that it ends with the scene.
     void setListener(Listener listener) { listener_ = std::move(listener); }
-    void removeListener() { listener_ = nullptr; }
 
 private:
     void tick();

@@ -27,7 +27,6 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     /// Whether a finger that began on the button is still down.
-    bool isHeld() const { return finger_.has_value(); }
 
     void setFrames(Frame normal, Frame pressed);
     /// The picture of a button with frames, for tinting; null for one with a label.

@@ -3,7 +3,6 @@
 #include <any>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 #include "base/time.hpp"

@@ -30,10 +30,6 @@ Sprite::Sprite(Sequences sequences)
       sequences_(std::move(sequences)),
       sequence_(&sequences_->front()) {}
 
-bool Sprite::hasSequence(std::string_view sequenceName) const {
-    return std::ranges::find(*sequences_, sequenceName, &Sequence::name) != sequences_->end();
-}
-
 void Sprite::setSequence(std::string_view sequenceName) {
     const auto found = std::ranges::find(*sequences_, sequenceName, &Sequence::name);
     if (found == sequences_->end())

@@ -43,7 +43,6 @@ public:
     /// Rests on frame 1 of the first sequence.
     explicit Sprite(Sequences sequences);
 
-    bool hasSequence(std::string_view sequenceName) const;
     /// Stops on frame 1 of the sequence, without an event. Throws when there is no such sequence.
     void setSequence(std::string_view sequenceName);
     const Sequence& sequence() const { return *sequence_; }

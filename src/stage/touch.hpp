@@ -24,12 +24,9 @@ struct TouchEvent {
 
     bool isOver() const { return phase == TouchPhase::ended || phase == TouchPhase::cancelled; }
 
-    /// Sends the rest of this touch to `target` alone, wherever the finger goes and even if it is hidden.
+    /// Sends the rest of this touch to `target` alone, wherever the finger goes and even if it is hidden. The
+    /// focus ends with the touch.
     void takeFocus() const;
-    /// Hands the rest of this touch to another node.
-    void giveFocus(Node& node) const;
-    /// Lets the rest of this touch find its nodes by position again. The focus also ends with the touch.
-    void releaseFocus() const;
 };
 
 /// Returns true to consume the event, false to let it fall through.

@@ -9,14 +9,6 @@ void TouchEvent::takeFocus() const {
     router->setFocus(id, target);
 }
 
-void TouchEvent::giveFocus(Node& node) const {
-    router->setFocus(id, &node);
-}
-
-void TouchEvent::releaseFocus() const {
-    router->setFocus(id, nullptr);
-}
-
 void TouchRouter::route(int id, TouchPhase phase, Point position) {
     if (phase == TouchPhase::began) {
         route(id, TouchPhase::cancelled, position);  // in case the device lost the end of its last touch

@@ -71,7 +71,6 @@ stage::Handle BitmapCounterWidget::countToNewValue(Credits value, std::optional<
 
 void BitmapCounterWidget::dropListeners() {
     cleanup();
-    onCountComplete_ = nullptr;
     Group::dropListeners();
 }
 
@@ -82,8 +81,6 @@ void BitmapCounterWidget::advance(Count& count) {
         showValue(Credits::rounded(count.value));
         return;
     }
-    const stage::NodePtr keepAlive = shared_from_this();  // the listener may remove this counter
-    if (const Callback listener = onCountComplete_) listener();
     showValue(count.target);
 }
 

@@ -54,8 +54,6 @@ public:
     /// which is cancelled when another value takes over.
     stage::Handle countToNewValue(Credits value, std::optional<int> shifts = {},
                                   std::optional<Millis> period = {});
-    /// Called at the last step of every count, before its value is drawn.
-    void setOnCountCompleteListener(Callback listener) { onCountComplete_ = std::move(listener); }
     /// Cancels a running count.
     void cleanup() { timer_.cancelAll(); }
 
@@ -83,7 +81,6 @@ private:
     std::vector<stage::ImagePtr> glyphs_;
     std::optional<Credits> value_;
     std::string text_;
-    Callback onCountComplete_;
 };
 
 using CounterPtr = std::shared_ptr<BitmapCounterWidget>;

@@ -28,7 +28,6 @@ public:
     const std::string& text() const { return frontText_->text(); }
     void setText(const std::string& text);
     void setFontSize(double size);
-    void setFillColor(Paint paint) { frontText_->setPaint(paint); }
     void setStrokeColor(Color color);
     /// Of the lettering, without border and shadow.
     double getWidth() const { return frontText_->width(); }

@@ -81,14 +81,6 @@ TEST_F(Counter, CountsInEvenStepsToTheExactTarget) {
     EXPECT_EQ(shown.back(), 100'000);
 }
 
-TEST_F(Counter, TellsItsListenerOnceBeforeTheLastValue) {
-    const CounterPtr counter = make();
-    std::vector<Credits> seen;
-    counter->setOnCountCompleteListener([&] { seen.push_back(*counter->getValue()); });
-    count(*counter, 0, 3, 19);
-    EXPECT_THAT(seen, ElementsAre(2));
-}
-
 TEST_F(Counter, TheLastValueAskedForIsTheOneThatStays) {
     const CounterPtr counter = make();
     counter->countToNewValue(1000);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "content/application_data.hpp"
 #include "content/classic_tables.hpp"
 #include "math/simulation.hpp"

@@ -14,7 +14,8 @@ namespace slots::tour::machine_play {
 inline MachineView& viewOf(Harness& game) {
     stage::SceneBase& scene = *game.app().scenes.currentScene();
     if (auto* video = dynamic_cast<MachineScene<VideoMachineView>*>(&scene)) return video->machine();
-    return dynamic_cast<MachineScene<ClassicMachine>&>(scene).machine();
+    if (auto* classic = dynamic_cast<MachineScene<ClassicMachine>*>(&scene)) return classic->machine();
+    throw std::logic_error("No machine is on the screen");
 }
 
 inline void force(Harness& game, const Matrix& grid, int times = 1) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include "platform/offline_answers.hpp"
 
@@ -15,7 +16,7 @@ using RealClock = std::chrono::steady_clock;
 
 constexpr auto PROTOCOLS = "http,https";
 constexpr long MOST_REDIRECTS = 5;
-constexpr long BUFFER_BYTES = 512 * 1024;  // bounds what one poll can take, and so the speed
+constexpr long BUFFER_BYTES = 512L * 1024;  // bounds what one poll can take, and so the speed
 constexpr std::size_t LARGEST_BODY_IN_MEMORY = 16 << 20;
 
 std::string lowerCase(std::string text) {
@@ -72,7 +73,7 @@ void CurlHttp::Transfer::start(CURLM* multi) {
     multi_ = multi;
     easy_ = curl_easy_init();
     for (const auto& [name, value] : request_.headers) {
-        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
     }
     // libcurl checks certificates and host names unless it is told not to.
     curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());

@@ -30,7 +30,7 @@ private:
 /// One line of JSON for each event. A full file becomes the one older file, with the ending ".old".
 class FileAnalytics : public Analytics {
 public:
-    static constexpr std::uintmax_t LARGEST_FILE = 512 * 1024;
+    static constexpr std::uintmax_t LARGEST_FILE = std::uintmax_t{512} * 1024;
 
     explicit FileAnalytics(std::filesystem::path file) : file_(std::move(file)) {}
 

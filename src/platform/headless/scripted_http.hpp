@@ -25,7 +25,6 @@ public:
     void clearRules() { rules_.clear(); }
 
     int requestCount(std::string_view urlPart) const;
-    std::size_t pendingCount() const { return pending_.size(); }
 
     /// Once a frame.
     void advance();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "rules/bonus/custom_garage_data.hpp"
 #include "rules/bonus/pick_round.hpp"

@@ -1,5 +1,6 @@
 #include "scenes/bonus_games/bonus_scene.hpp"
 
+#include "rules/bonus/pick_round.hpp"
 #include "scenes/machine/common/touch_phase_name.hpp"
 #include "scenes/routes/machine.hpp"
 #include "services/sound/sound_player.hpp"
@@ -53,6 +54,19 @@ void BonusScene::offer(const stage::NodePtr& node, std::string name,
 void BonusScene::returnToMachine(BonusGameResult result) {
     userActionEnabled = false;
     gotoScene(CLASSIC_MACHINE_SCENE, {.bonusGameResult = std::move(result)});
+}
+
+void BonusScene::returnWinnings(const PickRound& round) {
+    returnToMachine({.arrayOfCoefficients = round.arrayOfCoefficients(), .totalBet = params_.totalBet});
+}
+
+void BonusScene::comeBackToSlotMachine(Millis delay, const PickRound& round,
+                                       std::function<void()> beforeReturn) {
+    step("comeBackToSlotMachine");
+    after(delay, "comeBackToSlotMachine_timer1").then([this, &round, beforeReturn = std::move(beforeReturn)] {
+        if (beforeReturn) beforeReturn();
+        returnWinnings(round);
+    });
 }
 
 stage::Handle BonusScene::after(Millis delay, std::string_view callbackStep) {

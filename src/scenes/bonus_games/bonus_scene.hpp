@@ -11,6 +11,10 @@
 #include "scenes/routes/bonus_game.hpp"
 #include "services/sound/pack_sounds.hpp"
 
+namespace slots {
+class PickRound;
+}
+
 namespace slots::bonus {
 
 /// The frame of a JPEG sheet that fills the screen. No sheet, no background.
@@ -63,6 +67,11 @@ protected:
                std::function<void(const stage::TouchEvent&)> onPicked);
     /// Switches input off and changes the scene, recording no step.
     void returnToMachine(BonusGameResult result);
+    /// Returns the multiples won in the round, recording no step.
+    void returnWinnings(const PickRound& round);
+    /// Records the app-flow step "comeBackToSlotMachine" now and "comeBackToSlotMachine_timer1" when the
+    /// delay is over; then `beforeReturn` runs and the round's winnings go back.
+    void comeBackToSlotMachine(Millis delay, const PickRound& round, std::function<void()> beforeReturn = {});
 
     /// A wait that records an app-flow step when it is over.
     stage::Handle after(Millis delay, std::string_view callbackStep);

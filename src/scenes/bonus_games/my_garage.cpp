@@ -24,10 +24,6 @@ protected:
     void setMood(std::string_view mood) { play(mechanic_, mood); }
     stage::ImagePtr addStrip() { return show("top_shiny", {CW / 2, CH - 16}); }
 
-    void returnWinnings(const PickRound& picks) {
-        returnToMachine({.arrayOfCoefficients = picks.arrayOfCoefficients(), .totalBet = params().totalBet});
-    }
-
 private:
     static Setup inGarage(Setup setup) {
         setup.font = "iz_red_100_200";
@@ -163,13 +159,11 @@ private:
     }
 
     void comeBackToSlotMachine(Millis delay) {
-        step("comeBackToSlotMachine");
-        after(delay, "comeBackToSlotMachine_timer1").then([this] {
+        BonusScene::comeBackToSlotMachine(delay, round_->picks(), [this] {
             if (stopSign_) {
                 stopSign_->pause();
                 stopSign_->alpha = 0.1;
             }
-            returnWinnings(round_->picks());
         });
     }
 
@@ -345,10 +339,7 @@ private:
         comeBackToSlotMachine(LOSE_DELAY);
     }
 
-    void comeBackToSlotMachine(Millis delay) {
-        step("comeBackToSlotMachine");
-        after(delay, "comeBackToSlotMachine_timer1").then([this] { returnWinnings(round_->picks()); });
-    }
+    void comeBackToSlotMachine(Millis delay) { BonusScene::comeBackToSlotMachine(delay, round_->picks()); }
 
     stage::Handle fadeOut(const stage::NodePtr& node) { return scope.tween(node, {.alpha = 0}, FADE_TIME); }
 

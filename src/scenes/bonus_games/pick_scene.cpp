@@ -36,7 +36,7 @@ void PickScene::gotoSuperBonus() {
 }
 
 void PickScene::returnWinnings() {
-    returnToMachine({.arrayOfCoefficients = round_->arrayOfCoefficients(), .totalBet = params().totalBet});
+    BonusScene::returnWinnings(*round_);
 }
 
 void PickScene::comeBackToSlotMachine() {
@@ -45,8 +45,7 @@ void PickScene::comeBackToSlotMachine() {
 }
 
 void PickScene::comeBackToSlotMachine(Millis delay) {
-    step("comeBackToSlotMachine");
-    after(delay, "comeBackToSlotMachine_timer1").then([this] { returnWinnings(); });
+    BonusScene::comeBackToSlotMachine(delay, *round_);
 }
 
 PickRound SuperBonusScene::makeRound(const BonusGameParams& given) const {

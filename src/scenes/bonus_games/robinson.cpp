@@ -145,8 +145,8 @@ private:
     stage::NodePtr surface(Fin& fin, const std::vector<std::string>& frames, bool mirrored) {
         fin.swim.cancel();
         fin.leg.cancel();
-        const stage::SpritePtr creature = view->addSprite({once("normal", frames, LEAP_TIME)},
-                                                          fin.sprite->position() + onScreen(0.025, -0.07));
+        stage::SpritePtr creature = view->addSprite({once("normal", frames, LEAP_TIME)},
+                                                    fin.sprite->position() + onScreen(0.025, -0.07));
         creature->setScale(0.5);
         if (mirrored) {
             creature->xScale = -creature->xScale;

@@ -21,7 +21,7 @@ Point userPlace(int place) {
 }  // namespace
 
 CardTable::CardTable(Screen& screen, stage::ImageSheet sheet, UniversalSound cardSound,
-                     std::function<void(int)> onPick)
+                     const std::function<void(int)>& onPick)
     : screen_(screen), scope_(screen.childScope()), sheet_(std::move(sheet)), cardSound_(cardSound) {
     stage::Group& view = *screen.scene().view;
     dealerCard_ = view.addImage(sheet_.frame(CARD_BACK), DEALER_PLACE, CARD_SIZE);

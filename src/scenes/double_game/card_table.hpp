@@ -14,7 +14,7 @@ public:
 
     /// `onPick` hears a touch that ends on one of the player's cards while user actions are enabled.
     CardTable(Screen& screen, stage::ImageSheet sheet, UniversalSound cardSound,
-              std::function<void(int)> onPick);
+              const std::function<void(int)>& onPick);
 
     void updateDealerCard(const Card& card);
     void updateUserCard(int place, const Card& card);

@@ -150,12 +150,12 @@ void MachineWall::addArrows() {
 
 stage::NodePtr MachineWall::addArrow(const LobbyNeighbour& neighbour, bool leadsLeft, Point at) {
     if (!neighbour.page) {
-        const stage::ImagePtr dimmed = page_.foreground->addImage(
+        stage::ImagePtr dimmed = page_.foreground->addImage(
             page_.screenSheet.frame(leadsLeft ? "btn_right_pushed" : "btn_right"), at);
         dimmed->alpha = leadsLeft ? 0.3 : 0.7;
         return dimmed;
     }
-    const stage::ButtonPtr button =
+    stage::ButtonPtr button =
         addButton(*page_.foreground, page_.screenSheet,
                   {.name = leadsLeft ? "goLeftBtn" : "goRightBtn", .frame = "btn_right", .at = at},
                   [this, leadsLeft, target = *neighbour.page] { listeners_.onArrow(target, leadsLeft); });

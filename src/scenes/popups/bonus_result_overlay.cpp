@@ -24,6 +24,7 @@ std::string breakdownOf(const BonusGameResult& result) {
     const std::vector<int>& coefficients = result.arrayOfCoefficients;
     if (coefficients.size() == 1) return fmt::format("{}x{}", formatNum(result.totalBet), coefficients[0]);
     std::vector<std::string> terms;
+    terms.reserve(coefficients.size());
     for (const int coefficient : coefficients) terms.push_back(formatNum(coefficient));
     return fmt::format("{}x({})", formatNum(result.totalBet), fmt::join(terms, " + "));
 }

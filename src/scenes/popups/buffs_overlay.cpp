@@ -113,8 +113,8 @@ private:
     }
 
     stage::ImagePtr addFace(const Column& column, std::size_t row, bool lit) {
-        const stage::ImagePtr face = view->addImage(
-            sheet_.frame(lit ? "But_Buffs_(B)_01" : "But_Buffs_(A)_01"), {column.x, ROW_Y[row]});
+        stage::ImagePtr face = view->addImage(sheet_.frame(lit ? "But_Buffs_(B)_01" : "But_Buffs_(A)_01"),
+                                              {column.x, ROW_Y[row]});
         face->name = fmt::format("{}{}{}", lit ? "lit" : "plain", column.word, row + 1);
         face->setTouchListener([this, &column, row, lit](const stage::TouchEvent& event) {
             step(fmt::format("on{}BtnEvent", column.word));

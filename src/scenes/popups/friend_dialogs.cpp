@@ -18,7 +18,7 @@ private:
         const stage::ImageSheet sheet = getImageSheet("universal", "friend_invite_agenda");
         swallowTouches(*view->addImage(sheet.frame("back"), onScreen(0.5, 0.5)));
         const auto answer = [this](std::string event, Callback listener) {
-            return [this, event, listener] {
+            return [this, event = std::move(event), listener = std::move(listener)] {
                 userActionEnabled = false;
                 logEvent(event);
                 listener();

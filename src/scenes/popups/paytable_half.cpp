@@ -75,7 +75,7 @@ double PaytableHalf::item(const std::string& text, double size, double y) const 
 
 std::shared_ptr<Label> PaytableHalf::write(const LabelConfig& config) const {
     const double room = config.anchor.x == 0 ? WIDTH - config.at.x : WIDTH;
-    const std::shared_ptr<Label> label = group_->add<Label>(stage_, config);
+    std::shared_ptr<Label> label = group_->add<Label>(stage_, config);
     // A border thinner than a pixel only makes the letters heavy, so it stays faint.
     if (config.borderWidth <= HAIRLINE) label->setStrokeColor(FAINT_BORDER);
     label->xScale = label->yScale = std::min(1.0, room / label->getWidth());

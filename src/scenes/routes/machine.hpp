@@ -14,8 +14,6 @@ struct MachineParams;
 struct DoubleGameResult {
     /// The win that the player took. Nothing after a loss. Either way the double game has booked it already.
     std::optional<Credits> doubleGameWin{};
-
-    bool lostInDoubleGame() const { return !doubleGameWin; }
 };
 
 /// One entry into a machine scene: the first brings the machine, and a return from a side trip its result.

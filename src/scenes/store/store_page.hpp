@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "services/shared_state.hpp"
 #include "services/store/store_service.hpp"
 #include "widgets/screen.hpp"
 

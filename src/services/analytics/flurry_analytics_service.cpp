@@ -1,5 +1,6 @@
 #include "services/analytics/flurry_analytics_service.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 

@@ -26,7 +26,6 @@ public:
     void connect(Callback onDone);
     void disconnect(Listener callback = {});
     void publishInstall();
-    void clearCallbackFunction() { callbackFunction_ = nullptr; }
 
 private:
     void onEvent(const platform::SocialEvent& event, const Permissions& asked);

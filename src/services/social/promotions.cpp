@@ -66,7 +66,8 @@ void showCurrentPromotion(App& app, Callback onReward) {
         const auto text = [&](const char* part) {
             return app.i18nService->getText("promo_" + offer.key + part);
         };
-        const auto onAnswer = [&app, offer, onReward](std::size_t button) {
+        // The first offer due is the one shown.
+        const auto onAnswer = [&app, offer, onReward = std::move(onReward)](std::size_t button) {
             if (button != 0) return;
             app.userFacadeService->update([&](UserRecord& user) {
                 user.balance += offer.reward;

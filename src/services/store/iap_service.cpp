@@ -39,8 +39,9 @@ IapService::IapService(App& app)
 IapService::IapService(App& app, const std::string& prefix, const std::string& suffix)
     : app_(app), billing_(app.platform.billing), scope_(app.stage) {
     for (const std::string& product : allProducts()) {
-        storeIds_[product] = prefix + (product == SPECIAL_OFFER_PRODUCT ? "special_offer.creditspack"
-                                                                        : lowerCase(product) + suffix);
+        storeIds_[product] = product == SPECIAL_OFFER_PRODUCT
+                                 ? prefix + "special_offer.creditspack"
+                                 : fmt::format("{}{}{}", prefix, lowerCase(product), suffix);
     }
 }
 
@@ -77,8 +78,8 @@ void IapService::finishTransaction(const Transaction& transaction) {
 }
 
 void IapService::getProductInfoForItem(const std::string& logicalName,
-                                       std::function<void(const platform::Product&)> onOk,
-                                       std::function<void(const std::string& message)> onError) {
+                                       const std::function<void(const platform::Product&)>& onOk,
+                                       const std::function<void(const std::string& message)>& onError) {
     if (!billing_.isAvailable() || !billing_.canLoadProducts()) {
         onError("Store is not active or cannot load products");
         return;

@@ -31,8 +31,8 @@ public:
 
     /// Calls exactly one of the two. A scene wraps both in its scope's `guard`.
     void getProductInfoForItem(const std::string& logicalName,
-                               std::function<void(const platform::Product&)> onOk,
-                               std::function<void(const std::string& message)> onError);
+                               const std::function<void(const platform::Product&)>& onOk,
+                               const std::function<void(const std::string& message)>& onError);
     std::optional<std::string> getItemLogicalName(const std::string& storeId) const;
     const std::string& storeId(const std::string& logicalName) const { return storeIds_.at(logicalName); }
 

@@ -31,7 +31,6 @@ public:
 
     /// Hears the state once a second. A scene wraps it in its scope's `guard`.
     void setListener(Listener listener) { listener_ = std::move(listener); }
-    void removeListener() { listener_ = nullptr; }
 
 private:
     std::int64_t startNextPhase(ServerTime time);

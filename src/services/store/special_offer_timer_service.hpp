@@ -14,14 +14,12 @@ public:
     SpecialOfferTimerService(stage::Stage& stage, LoggingService& log) : Countdown(stage), log_(log) {}
 
     using Countdown::getSecondsLeft;
-    using Countdown::removeListener;
     using Countdown::setListener;
 
     /// Hears every value of a count, after the display's listener.
     void setServiceUpdateListener(ServiceUpdateListener listener) {
         serviceUpdateListener_ = std::move(listener);
     }
-    void removeServiceUpdateListener() { serviceUpdateListener_ = nullptr; }
 
     /// Replaces the running count. The first value is reported at once, and 0 is the last.
     void setCounting(SecondsLeft seconds);

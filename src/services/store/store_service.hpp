@@ -6,9 +6,10 @@
 
 #include "base/credits.hpp"
 #include "rules/status.hpp"
-#include "services/shared_state.hpp"
 
 namespace slots {
+
+struct UserRecord;
 
 /// One row of the store.
 struct PackOffer {

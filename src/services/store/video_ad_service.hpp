@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <string>
 
 #include "platform/ads.hpp"
 #include "stage/scope.hpp"
@@ -37,7 +36,6 @@ public:
 
     void setProviderEnabled(platform::AdNetwork network, bool enabled);
     bool isProviderEnabled(platform::AdNetwork network) const { return !disabled_.contains(network); }
-    std::string getAdsInfoForDebug() const;
 
 private:
     void init(platform::AdNetwork network, const platform::AdAccount& account);

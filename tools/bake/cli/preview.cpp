@@ -64,6 +64,7 @@ std::vector<Frame> themePreviews(const Studio& studio, const std::vector<std::st
 
 std::vector<Frame> picturePreviews(const Studio& studio, const std::vector<std::string>& names) {
     std::vector<Frame> frames;
+    frames.reserve(names.size());
     for (const std::string& name : names) frames.push_back(frameOf(studio, name, name, {64, 64}));
     return frames;
 }

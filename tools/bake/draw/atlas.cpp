@@ -55,7 +55,7 @@ void paste(Image& sheet, const Image& frame, const Atlas::Cell& cell, int densit
     const int rim = PADDING * density;
     for (int y = -rim; y < frame.height() + rim; ++y) {
         const std::uint32_t* from = frame.row(std::clamp(y, 0, frame.height() - 1));
-        std::uint32_t* to = sheet.row(cell.y * density + y) + cell.x * density;
+        std::uint32_t* to = sheet.row(cell.y * density + y) + static_cast<std::ptrdiff_t>(cell.x) * density;
         std::fill_n(to - rim, rim, from[0]);
         std::fill_n(std::copy_n(from, frame.width(), to), rim, from[frame.width() - 1]);
     }

@@ -108,7 +108,7 @@ int tour(const Options& options) {
 }  // namespace
 }  // namespace slots::tour
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     slots::tour::Options options;
     CLI::App line("Plays the game by scripted touches and saves pictures of its screens.", "slots-tour");
     line.add_option("--out", options.out, "The folder for the pictures")->type_name("DIR");
@@ -123,10 +123,8 @@ int main(int argc, char** argv) {
         ->needs(monkey);
     line.add_option("--minutes", options.minutes, "Of game time")->check(CLI::PositiveNumber)->needs(monkey);
     CLI11_PARSE(line, argc, argv);
-    try {
-        return slots::tour::tour(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "slots-tour: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return slots::tour::tour(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "slots-tour: {}\n", error.what());
+    return EXIT_FAILURE;
 }

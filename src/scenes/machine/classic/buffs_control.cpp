@@ -12,7 +12,7 @@ namespace {
 constexpr Millis SLIDE_TIME = 200ms;
 
 stage::ImagePtr addLamp(MachineView& view, std::string name, std::string_view frame, Point at) {
-    const stage::ImagePtr lamp =
+    stage::ImagePtr lamp =
         view.layers.controls->addImage(view.imageSheet.frame(frame), at, fromArt(120, 120));
     lamp->name = std::move(name);
     lamp->isTouchable = false;

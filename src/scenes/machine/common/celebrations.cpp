@@ -29,7 +29,7 @@ constexpr Millis NEW_LEVEL_REST = 3600ms;
 constexpr std::string_view EMPTY_HOLE = "congrats_hole";
 
 stage::GroupPtr addHiddenGroup(MachineView& view, std::string name, Point at) {
-    const stage::GroupPtr group = view.layers.groupOnTopWhereMaskIsApplied->addGroup(at);
+    stage::GroupPtr group = view.layers.groupOnTopWhereMaskIsApplied->addGroup(at);
     group->name = std::move(name);
     group->isVisible = false;
     return group;

@@ -31,7 +31,7 @@ void drawFigure(stage::Group& group, const LineFigure& figure, Color color, doub
 }  // namespace
 
 stage::GroupPtr addFigure(stage::Group& parent, std::string name, const LineFigure& figure, Random& random) {
-    const stage::GroupPtr group = parent.addGroup();
+    stage::GroupPtr group = parent.addGroup();
     group->name = std::move(name);
     group->isVisible = false;
     const auto channel = [&] { return random.between(1, 255) / 255.0; };

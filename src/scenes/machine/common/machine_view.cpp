@@ -241,8 +241,8 @@ void MachineView::clearWinLabelSoon() {
 }
 
 stage::ButtonPtr MachineView::addButton(std::string name, const std::string& frameStem, Point at, Size size) {
-    const stage::ButtonPtr button = layers.controls->add<stage::Button>(
-        imageSheet.frame(frameStem + "(A)_02"), imageSheet.frame(frameStem + "(B)_02"));
+    stage::ButtonPtr button = layers.controls->add<stage::Button>(imageSheet.frame(frameStem + "(A)_02"),
+                                                                  imageSheet.frame(frameStem + "(B)_02"));
     button->name = std::move(name);
     button->setPosition(at);
     button->setSize(size);
@@ -251,11 +251,11 @@ stage::ButtonPtr MachineView::addButton(std::string name, const std::string& fra
 }
 
 CounterPtr MachineView::addCounter(std::string name, Point at, double maxWidth, Credits value) {
-    const CounterPtr counter = screen.addCounter(*layers.counters, {.name = std::move(name),
-                                                                    .font = smallFont,
-                                                                    .at = at,
-                                                                    .refPoint = RIGHT_MIDDLE,
-                                                                    .maxWidth = fromArt(maxWidth)});
+    CounterPtr counter = screen.addCounter(*layers.counters, {.name = std::move(name),
+                                                              .font = smallFont,
+                                                              .at = at,
+                                                              .refPoint = RIGHT_MIDDLE,
+                                                              .maxWidth = fromArt(maxWidth)});
     counter->drawValue(value);
     return counter;
 }

@@ -47,7 +47,6 @@ public:
 
     /// With `testTime` for every sequence under `TEST_SPINS`.
     const ReelConfiguration& configuration() const { return configuration_; }
-    const stage::GroupPtr& displayGroup() const { return displayGroup_; }
     /// The rows above the window would show while the scene fades or slides.
     void setSlotmachineInvisibleSymbolsVisibility(bool visible);
 

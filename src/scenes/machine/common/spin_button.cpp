@@ -40,7 +40,7 @@ void SpinButton::disableAutoSpin() {
 }
 
 stage::ImagePtr SpinButton::addLook(std::string name, std::string_view frame) {
-    const stage::ImagePtr look =
+    stage::ImagePtr look =
         view_.layers.controls->addImage(view_.imageSheet.frame(frame), view_.options.layout.spinBtn, SIZE);
     look->name = std::move(name);
     return look;

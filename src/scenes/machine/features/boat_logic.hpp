@@ -4,7 +4,7 @@
 #include "scenes/machine/features/fleet.hpp"
 #include "scenes/machine/video/custom_ui_logic.hpp"
 #include "scenes/machine/video/scatter_frames.hpp"
-#include "services/sound/audio_channels.hpp"
+#include "services/sound/sound.hpp"
 
 namespace slots {
 

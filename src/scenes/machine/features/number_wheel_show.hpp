@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "rules/video/feature_reports.hpp"
 #include "scenes/machine/features/dragon_set.hpp"
 

@@ -6,7 +6,7 @@ namespace slots {
 
 /// Winds the line show down; completes once it has stopped.
 inline stage::Handle windDownLines(VideoParts& parts) {
-    const stage::Handle stopped = parts.scope.pending();
+    stage::Handle stopped = parts.scope.pending();
     parts.lineDrawing.stopLinesShow([stopped] { stopped.complete(); });
     return stopped;
 }
@@ -17,8 +17,8 @@ inline Millis unlessTesting(const VideoParts& parts, Millis time) {
 }
 
 /// Queues a stage that is over when the task that `makeTask` returns has run.
-void addTaskStage(VideoParts& parts, std::string name, auto makeTask) {
-    parts.dialogs.add(std::move(name), [&parts, makeTask] {
+inline void addTaskStage(VideoParts& parts, std::string name, std::function<stage::Task()> makeTask) {
+    parts.dialogs.add(std::move(name), [&parts, makeTask = std::move(makeTask)] {
         const stage::Handle task = parts.scope.run(makeTask());
         if (task.isActive())
             task.then(parts.dialogs.next());
