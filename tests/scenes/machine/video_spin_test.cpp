@@ -227,6 +227,7 @@ TEST_F(VideoSpin, AutoSpinGoesOnAfterTheDoubleGame) {
     game().tap("doubleBtn");
     const DoubleGameParams given = opened(DOUBLE_GAME);
     force(game(), NO_WIN, 5);
+    game().app().userFacadeService->addCredits(40 - 20);  // as the double game books it
     game().gotoScene(given.machineScene.with({.doubleGameResult = DoubleGameResult{40}}));
     game().waitForScene(VIDEO_MACHINE_SCENE.name);
     game().waitUntil([&] { return spins() == 3; }, "two more auto spins");
