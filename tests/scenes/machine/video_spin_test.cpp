@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "services/player/user_facade_service.hpp"
 #include "video_fixture.hpp"
 
@@ -65,6 +67,41 @@ TEST_F(VideoSpin, TheWaitAfterAWinCoversItsLinesAndItsLongestSymbol) {
     EXPECT_EQ(machine().show().getSpinDelay(), 3400ms);  // the wild takes 4000 ms
     spin(game(), NO_WIN);
     EXPECT_EQ(machine().show().getSpinDelay(), 1ms);
+}
+
+TEST_F(VideoSpin, ARangedLineShowRepeatsItsRangeAndWindsDownOnATick) {
+    open();
+    spin(game(), Matrix({8, 8, 8, 2, 5}, {9, 9, 9, 4, 6}, {7, 7, 7, 1, 3}));
+    const std::vector<LinePayout>& payouts = machine().lastSpinResponse->payout.payouts;
+    ASSERT_GE(payouts.size(), 3U);
+    const auto shownLines = [&] {
+        std::vector<int> shown;
+        for (std::size_t index = 1; index <= payouts.size(); ++index) {
+            if (game().sees(fmt::format("winningLine{}", payouts[index - 1].lineDetails.number)))
+                shown.push_back(static_cast<int>(index));
+        }
+        return shown;
+    };
+
+    machine().lineDrawing.stopLinesShow();
+    EXPECT_THAT(shownLines(), ElementsAre());
+    std::vector<int> heard;
+    machine().lineDrawing.lineIteratorCallback = [&](int index) { heard.push_back(index); };
+    machine().startLinesShow(600ms, 2, 3);
+    std::vector<int> ticks;
+    game().wait(300ms);
+    for (int tick = 0; tick < 5; ++tick, game().wait(600ms)) ticks.push_back(shownLines().at(0));
+    EXPECT_THAT(ticks, ElementsAre(2, 3, 2, 3, 2));
+    // From the second pass on, with the index before it wraps.
+    EXPECT_THAT(heard, ElementsAre(4, 3, 4, 3));
+
+    bool stopped = false;
+    machine().lineDrawing.stopLinesShow([&] { stopped = true; });
+    heard.clear();
+    const double wait = timeUntil([&] { return stopped; });
+    EXPECT_NEAR(std::fmod(wait + 300, 600), 0, SLACK) << "the frames go on a tick, " << wait << " ms on";
+    EXPECT_THAT(shownLines(), ElementsAre());
+    EXPECT_EQ(heard.size(), static_cast<std::size_t>(wait / 600)) << "the tick that clears calls no one";
 }
 
 TEST_F(VideoSpin, FreeSpinsRunFromTheScatterShowToTheEndOverlay) {
@@ -227,7 +264,7 @@ TEST_F(VideoSpin, AutoSpinGoesOnAfterTheDoubleGame) {
     game().tap("doubleBtn");
     const DoubleGameParams given = opened(DOUBLE_GAME);
     force(game(), NO_WIN, 5);
-    game().app().userFacadeService->addCredits(20);  // as the double game books it
+    game().app().userFacadeService->addCredits(40 - 20);  // as the double game books it
     game().gotoScene(given.machineScene.with({.doubleGameResult = DoubleGameResult{40}}));
     game().waitForScene(VIDEO_MACHINE_SCENE.name);
     game().waitUntil([&] { return spins() == 3; }, "two more auto spins");
