@@ -30,6 +30,16 @@ void showScatters(Harness& game, const ScatterPresentation& scatter) {
     game.picture("scatters");
 }
 
+/// Plays the run that the scatters have won, from a winning first free spin to the end overlay.
+void showFreeSpinsEnd(Harness& game) {
+    force(game, withRun(NO_WIN, 2, 3, 4));
+    game.waitForOverlay(FREE_SPINS_START_OVERLAY.name);
+    startFreeSpins(game);
+    game.waitForOverlay(FREE_SPINS_END_OVERLAY.name, 300s);
+    game.wait(1s);
+    game.picture("free-spins-end");
+}
+
 void showSubstitution(Harness& game) {
     force(game, Matrix({10, 4, 7, 2, 5}, {2, 2, 11, 4, 6}, {1, 6, 7, 1, 12}));
     startFreeSpins(game);
@@ -50,11 +60,14 @@ void standardMachinesScripts(Scripts& scripts) {
     for (const MachineParams* machine : catalogue.all()) {
         if (!machine->isVideo() || machine->video.feature != FeatureFamily::None) continue;
         scripts.add("standard/" + machine->id, player,
-                    [id = machine->id, scatter = machine->video.scatter](Harness& game) {
+                    [id = machine->id, scatter = machine->video.scatter,
+                     ownEndLayout = machine->video.freeSpinsEnd.has_value()](Harness& game) {
                         game.enterMachine(id);
                         showWin(game);
                         if (scatter) showScatters(game, *scatter);
                         if (scatter && scatter->symbols.size() > 1) showSubstitution(game);
+                        // The few machines that place the end overlay's parts themselves.
+                        if (scatter && ownEndLayout) showFreeSpinsEnd(game);
                     });
     }
 }

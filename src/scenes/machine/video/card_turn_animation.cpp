@@ -57,6 +57,8 @@ stage::Task CardTurnAnimation::flip(stage::SpritePtr face, Card* card) {
     co_await turnTo(face, *card, EDGE_ON, stage::Easing::inExpo);
     card->symbolBack->isVisible = false;
     co_await turnTo(face, *card, card->xScaleRef, stage::Easing::outExpo);
+    // A pending stop checks for itself once the turn is over.
+    if (!stopPending()) parts_.screen.print("SYMBOL ANIMATION:Checking all Symbols are stopped");
 }
 
 stage::Handle CardTurnAnimation::turnTo(const stage::SpritePtr& face, Card& card, double xScale,

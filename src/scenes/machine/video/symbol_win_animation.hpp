@@ -30,6 +30,8 @@ protected:
     virtual stage::Handle windDown(ReelSymbol& symbol);
     /// What an immediate stop does to every visible symbol.
     virtual void reset(ReelSymbol& symbol);
+    /// A stop waits for its symbols, and has not yet called back.
+    bool stopPending() const { return static_cast<bool>(onAllStopped_); }
 
     VideoParts& parts_;
     /// Cancelled by every stop.
