@@ -238,6 +238,33 @@ TEST(Social, APurchaseGivesOnePrizeClaim) {
     EXPECT_EQ(game.waitForAlert().title, "No new purchases");
 }
 
+TEST(Social, ThePrizePageVisitsVkInRussianAndInTheTarvikEditionsAndFacebookElsewhere) {
+    struct Case {
+        const char* edition;
+        const char* language;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& each :
+         {Case{"tarvik", "en", "vkButton", "fbButton"}, Case{"ombrel", "ru", "vkButton", "fbButton"},
+          Case{"ombrel", "en", "fbButton", "vkButton"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", each.edition, each.language));
+        Harness game({.edition = each.edition, .prepare = [&](platform::HeadlessPlatform& device) {
+                          device.device.uiLanguage = each.language;
+                      }});
+        game.showOverlay(REAL_PRIZES_OVERLAY.with({}));
+        EXPECT_FALSE(game.app().scenes.overlay()->view->find(each.hidden));
+        game.tap(game.app().scenes.overlay()->view->find(each.shown));
+        const bool vk = std::string_view(each.shown) == "vkButton";
+        EXPECT_EQ(game.device().analytics.count(vk ? "Real_Prizes_Visit_Us_Vkontakte_Btn"
+                                                   : "Real_Prizes_Visit_Us_Fb_Btn"),
+                  1);
+        const BuildConstants& urls = game.app().constants;
+        EXPECT_THAT(game.device().pages.urls,
+                    testing::ElementsAre(vk ? urls.VISIT_US_VK_URL : urls.VISIT_US_FACEBOOK_URL));
+    }
+}
+
 TEST(Social, APrizeClaimTakesThePurchasesOfThisWeekHoweverLongThePageIsOpen) {
     constexpr std::int64_t WEEK_START =
         DATE_09_06_2014_00_00_00_MOSCOW_TIME_IN_SECONDS + 100 * SECONDS_IN_ONE_WEEK;
