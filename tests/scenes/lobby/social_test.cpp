@@ -7,6 +7,7 @@
 #include "scenes/routes/machine.hpp"
 #include "scenes/routes/real_prizes.hpp"
 #include "scenes/routes/wheel.hpp"
+#include "services/analytics/logging_service.hpp"
 #include "services/player/purchase_log_service.hpp"
 #include "services/shared_state.hpp"
 #include "services/social/facebook_friends_service.hpp"
@@ -195,6 +196,9 @@ TEST(SingleMachine, AnInstallOfferPaysOnceAndNeverOnIos) {
         game.wait(1s);
         game.tap("getBtn");
         game.waitForOverlay(INSTALL_APP_OVERLAY.name);
+        EXPECT_THAT(
+            game.app().loggingService->getAppFlowBuffer(),
+            testing::HasSubstr(">SEPARATE_MACHINE_UI_showInstallApp_transition1>INSTALL_APP_enterScene"));
         game.tap("icon1Btn");
         game.tap("icon1Btn");
         const bool android = std::string_view(device) == "android";
