@@ -1,5 +1,6 @@
 #include "widgets/glass_pane.hpp"
 
+#include "services/analytics/logging_service.hpp"
 #include "stage/scene_manager.hpp"
 #include "widgets/pane.hpp"
 #include "widgets/screen.hpp"
@@ -30,7 +31,7 @@ void GlassPane::openOverlay(stage::Destination overlay, const OverlayOpening& op
         restoreInput_.cancel();
         host_.userActionEnabled = false;
     }
-    fadeIn(opening.opener);
+    fadeIn(opening.opener, opening.component);
     onGlassPaneTouchEnded = opening.tapCloses ? closeFunction() : nullptr;
     host_.app.scenes.showOverlay(std::move(overlay), {opening.effect, opening.time, opening.isModal});
 }
@@ -54,12 +55,16 @@ void GlassPane::onOverlayClose() {
     });
 }
 
-void GlassPane::fadeIn(const std::string& opener) {
+void GlassPane::fadeIn(const std::string& opener, const std::string& component) {
     // A pane that is up already goes on from where it stands, so one overlay replaces another without a
     // flash.
     show(isVisible() ? pane_->alpha : MIN_ALPHA);
     fade_ = scope_.tween(pane_, {.alpha = MAX_ALPHA}, FADE_TIME);
-    if (!opener.empty()) fade_.then([this, opener] { host_.step(opener + "_transition1"); });
+    if (opener.empty()) return;
+    fade_.then([this, step = opener + "_transition1", component] {
+        if (component.empty()) return host_.step(step);
+        host_.app.loggingService->logAppFlowStep(component + "_" + step);
+    });
 }
 
 void GlassPane::show(double alpha) {

@@ -12,7 +12,8 @@ class Screen;
 
 /// How an overlay opens over a glass pane.
 struct OverlayOpening {
-    std::string opener{};  ///< the function whose app-flow step "_transition1" follows the pane's fade
+    std::string opener{};     ///< the function whose app-flow step "_transition1" follows the pane's fade
+    std::string component{};  ///< of that step, when the opener is not the host's own
     stage::Effect effect = stage::Effect::fade;
     Millis time = 400ms;
     bool isModal = false;
@@ -51,7 +52,7 @@ public:
     }
 
     /// Shows the pane and fades it to `MAX_ALPHA`.
-    void fadeIn(const std::string& opener = {});
+    void fadeIn(const std::string& opener = {}, const std::string& component = {});
     /// At once.
     void show(double alpha);
     /// At once; forgets what a tap does.

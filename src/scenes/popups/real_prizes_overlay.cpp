@@ -3,6 +3,7 @@
 #include "content/build_constants.hpp"
 #include "content/edition.hpp"
 #include "content/i18n_service.hpp"
+#include "platform/clock.hpp"
 #include "platform/dialogs.hpp"
 #include "platform/pages.hpp"
 #include "platform/platform.hpp"
@@ -55,9 +56,16 @@ private:
     void requestTime() {
         app.getTimeService->getCurrentTime(scope.guard([this](ServerTime time) {
             if (!time) return;
-            timeInSeconds_ = *time / 1000;
-            print("REAL_PRIZES = {}", *timeInSeconds_);
+            serverTime_ = {*time, app.platform.clock.sinceLaunch()};
+            print("REAL_PRIZES = {}", *time / 1000);
         }));
+    }
+
+    /// The server's time now, in whole seconds: what it said, and what has passed here since. The countdown
+    /// of the prize week goes on while the page is open, and so must the time it is measured against.
+    std::int64_t timeInSeconds() const {
+        const Millis passed = app.platform.clock.sinceLaunch() - serverTime_->receivedAt;
+        return (serverTime_->millis + static_cast<std::int64_t>(passed.count())) / 1000;
     }
 
     void refuse(const std::string& dialog) {
@@ -67,11 +75,11 @@ private:
     void claimPrize() {
         const SecondsLeft left = app.realPrizesTimerService->getSecondsLeft();
         if (!left) return refuse("noInternetDialog");
-        if (!timeInSeconds_) {
+        if (!serverTime_) {
             requestTime();
             return refuse("realPrizesNoTimeYetDialog");
         }
-        const std::int64_t weekStart = *timeInSeconds_ - (SECONDS_IN_ONE_WEEK - *left);
+        const std::int64_t weekStart = timeInSeconds() - (SECONDS_IN_ONE_WEEK - *left);
         if (!app.purchaseLogService->userHasUnreportedPurchasesSince(weekStart))
             return refuse("realPrizesNoPurchasesDialog");
         logEvent("Real_Prizes_Prize_Btn");
@@ -79,7 +87,11 @@ private:
         app.emailService->writeToRealPrizesSupport();
     }
 
-    std::optional<std::int64_t> timeInSeconds_;
+    struct ServerTimeReply {
+        std::int64_t millis;
+        Millis receivedAt;
+    };
+    std::optional<ServerTimeReply> serverTime_;
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ void SeparateMachineUi::showInstallApp() {
     view_.glassPane.openOverlay(
         INSTALL_APP_OVERLAY,
         {view_.pack.version, areInstallsRewarded_, view_.scope.guard([this] { view_.countBalance(); })},
-        {.opener = "showInstallApp"});
+        {.opener = "showInstallApp", .component = COMPONENT});
 }
 
 void SeparateMachineUi::leaveForWheel() {
