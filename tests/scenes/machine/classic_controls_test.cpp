@@ -124,6 +124,25 @@ TEST_F(ClassicControls, TurningTheDrumShowsTheLinesForAMomentAndSetsTheNextSpin)
     EXPECT_EQ(game().user().balance, 979);
 }
 
+TEST_F(ClassicControls, ASlowDragRollsBackShortOfHalfARowAndGoesOnPastIt) {
+    open();
+    // Rows of drum travel; positive is downwards, towards fewer lines. The drum stays above its resting
+    // place throughout, where it follows the finger at half speed.
+    const struct {
+        double rows;
+        int lines;
+    } drags[] = {{1.4, 24}, {1.6, 22}, {-1.4, 23}, {-1.6, 25}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.rows);
+        game().press("linesWheel");
+        game().moveTo({23, 161 + 2 * drag.rows * PickerWheel::ROW_HEIGHT}, 2s);
+        game().wait(100ms);
+        game().release();
+        game().wait(1s);
+        EXPECT_EQ(shown("linesLabel"), drag.lines);
+    }
+}
+
 TEST_F(ClassicControls, EveryTurnOfADrumReportsItsTargetHoweverFewItsLabels) {
     open();
     std::vector<int> reported;
