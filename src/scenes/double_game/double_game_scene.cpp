@@ -14,12 +14,17 @@ void DoubleGameScene::stake(Credits spinWin, stage::Route<MachineEntry> machineS
     winCounter_->drawValue(currentWin());
 }
 
+// The stake changes only once its change is saved.
 void DoubleGameScene::winDeal() {
-    app.userFacadeService->addCredits(gamble_.win());
+    Gamble next = gamble_;
+    app.userFacadeService->update([&next](UserRecord& user) { user.balance += next.win(user.balance); });
+    gamble_ = next;
 }
 
 void DoubleGameScene::loseWin() {
-    app.userFacadeService->addCredits(gamble_.lose());
+    Gamble next = gamble_;
+    app.userFacadeService->addCredits(next.lose());
+    gamble_ = next;
 }
 
 void DoubleGameScene::showCurrentWin() {

@@ -76,17 +76,21 @@ TEST(KaldorDoubleGameService, FavoursTheDealerAndDealsNoJoker) {
     EXPECT_EQ(*values.rbegin(), 14);
 }
 
-TEST(Gamble, BooksEachDoublingAndALossCostsOnlyTheSpinsWinInAll) {
-    for (const int wins : {0, 1, 3, 70}) {
+TEST(Gamble, BooksEachDoublingAndALossCostsExactlyTheSpinsWin) {
+    // The balance before the spin, and the deals won before the loss. At 70 the current win, and with it the
+    // balance, has reached the limit; near it, the balance stops first.
+    const std::pair<Credits, int> cases[] = {
+        {1000, 0}, {1000, 1}, {1000, 3}, {1000, 70}, {Credits::max() - 40, 1}, {Credits::max() - 40, 3}};
+    for (const auto& [beforeTheSpin, wins] : cases) {
         Gamble gamble(30);
-        Credits booked;
-        for (int deal = 0; deal < wins; ++deal) booked += gamble.win();
-        EXPECT_EQ(booked, gamble.currentWin() - 30) << wins;
-        EXPECT_EQ(booked + gamble.lose(), -30) << wins;
+        Credits balance = beforeTheSpin + 30;
+        for (int deal = 0; deal < wins; ++deal) balance += gamble.win(balance);
+        EXPECT_EQ(balance, std::min(beforeTheSpin + gamble.currentWin(), Credits::max())) << wins;
+        EXPECT_EQ(balance + gamble.lose(), beforeTheSpin) << wins;
         EXPECT_EQ(gamble.currentWin(), 0);
     }
     Gamble huge(30);
-    for (int deal = 0; deal < 70; ++deal) static_cast<void>(huge.win());
+    for (int deal = 0; deal < 70; ++deal) static_cast<void>(huge.win(0));
     EXPECT_EQ(huge.currentWin(), Credits::max());
 }
 

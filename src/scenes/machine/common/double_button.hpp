@@ -15,7 +15,7 @@ public:
     bool shouldEnableDoubleBtn() const;
     /// Does nothing under a finger.
     void setEnabledDoubleBtn(bool enabled);
-    /// Books a win that was taken, and lets the counters follow.
+    /// Marks the double game as played, and lets the counters follow what it has booked.
     void settle(const DoubleGameResult& result);
 
 private:
