@@ -46,9 +46,8 @@ VideoSymbolAnimation readSymbolAnimation(const JsonReader& animation, const Reel
     using enum VideoSymbolAnimation::Style;
     animation.allowOnly({"style", "resetsWild", "honoursDontAnimate", "logsCleanup"});
     const VideoSymbolAnimation result{
-        .style = readChoice<VideoSymbolAnimation::Style>(
-            animation, "style",
-            {{"standard", Standard}, {"cardTurn", CardTurn}}),
+        .style = readChoice<VideoSymbolAnimation::Style>(animation, "style",
+                                                         {{"standard", Standard}, {"cardTurn", CardTurn}}),
         .resetsWild = animation.get("resetsWild", false),
         .honoursDontAnimate = animation.get("honoursDontAnimate", false),
         .logsCleanup = animation.get("logsCleanup", false)};
