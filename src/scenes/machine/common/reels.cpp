@@ -117,7 +117,7 @@ void Reels::advanceTestSpin() {
 }
 
 void Reels::recycle(Reel& reel, bool withResult) {
-    std::ranges::rotate(reel.strip, reel.strip.end() - 1);
+    std::rotate(reel.strip.begin(), reel.strip.end() - 1, reel.strip.end());
     placeStrip(reel);
     ReelSymbol& symbol = *reel.strip.front();
     if (symbol.animationActive()) {
