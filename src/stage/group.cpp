@@ -88,6 +88,7 @@ void Group::removeChildren() {
 
 NodePtr Group::find(std::string_view nodeName) const {
     // Iterators rather than a reversed view, which clang cannot yet build with this standard library.
+    // NOLINTNEXTLINE(modernize-loop-convert): the range form needs that view
     for (auto last = children_.rbegin(); last != children_.rend(); ++last) {
         const NodePtr& child = *last;
         if (!child->isVisible || child->alpha <= 0) continue;

@@ -71,6 +71,7 @@ bool TouchRouter::collectListeners(Node& node, const Transform& outer, Point pos
     if (const Group* group = node.asGroup()) {
         // Iterators rather than a reversed view, which clang cannot yet build with this standard library.
         const std::vector<NodePtr>& children = group->children();
+        // NOLINTNEXTLINE(modernize-loop-convert): the range form needs that view
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             hit |= collectListeners(**child, transform, position, found);
         }
