@@ -77,14 +77,17 @@ void busiestMachine(benchmark::State& state) {
                 machines.push_back(machine->id);
         }
         std::vector<std::pair<std::vector<double>, std::string>> played;
+        played.reserve(machines.size());
         for (const std::string& machine : machines)
             played.emplace_back(autoSpinFrames("tarvik", machine, MINUTE), machine);
         std::ranges::sort(played, std::greater{},
                           [](const auto& each) { return percentile(each.first, 99); });
         std::string label;
-        for (const auto& [frames, machine] : played | std::views::take(SHOWN))
+        for (std::size_t index = 0; index < std::min<std::size_t>(SHOWN, played.size()); ++index) {
+            const auto& [frames, machine] = played[index];
             label +=
                 fmt::format("{}{} {:.3f} ms", label.empty() ? "" : ", ", machine, percentile(frames, 99));
+        }
         state.SetLabel(label);
         state.counters["median_ms"] = percentile(played.front().first, 50);
         state.counters["p99_ms"] = percentile(played.front().first, 99);

@@ -45,7 +45,8 @@ struct Made {
         std::error_code ignored;
         for (const auto& name : files) fs::remove(target / name, ignored);
         // Deepest first; a folder that still holds something that was there before stays.
-        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) fs::remove(*folder, ignored);
+        std::for_each(folders.rbegin(), folders.rend(),
+                      [&](const fs::path& folder) { fs::remove(folder, ignored); });
     }
 };
 
