@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "math/double_command.hpp"
 #include "math/pay_command.hpp"
 #include "math/payback_command.hpp"
 #include "platform/disk_files.hpp"
@@ -12,11 +13,17 @@ namespace {
 
 using namespace slots::math;
 
-CLI::App* addPayback(CLI::App& app, PaybackOptions& options) {
-    constexpr std::int64_t MOST_SPINS = 1'000'000'000'000;
-    constexpr int MOST_THREADS = 1024;
-    options.simulation.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+constexpr std::int64_t MOST_SPINS = 1'000'000'000'000;
+constexpr int MOST_THREADS = 1024;
 
+void addSimulationOptions(CLI::App& command, SimulationOptions& options) {
+    options.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    command.add_option("--seed", options.seed, "The same seed gives the same figures")->capture_default_str();
+    command.add_option("--threads", options.threads, "Default: every core")
+        ->check(CLI::Range(1, MOST_THREADS));
+}
+
+CLI::App* addPayback(CLI::App& app, PaybackOptions& options) {
     CLI::App* command =
         app.add_subcommand("payback", "Play machines at full lines and print what each returns");
     command->add_option("--edition", options.edition, "The edition whose machines and odds are played")
@@ -25,12 +32,22 @@ CLI::App* addPayback(CLI::App& app, PaybackOptions& options) {
     command->add_option("--spins", options.simulation.spins, "Paid spins for each machine")
         ->required()
         ->check(CLI::Range(std::int64_t{1}, MOST_SPINS));
-    command->add_option("--seed", options.simulation.seed, "The same seed gives the same figures")
-        ->capture_default_str();
-    command->add_option("--threads", options.simulation.threads, "Default: every core")
-        ->check(CLI::Range(1, MOST_THREADS));
+    addSimulationOptions(*command, options.simulation);
     command->add_flag("--max-bet", options.maxBet,
                       "Play the highest bet, which earns a save in three bonus games");
+    return command;
+}
+
+CLI::App* addDouble(CLI::App& app, DoubleOptions& options) {
+    constexpr std::int64_t GAMES = 20'000'000;
+    options.simulation.spins = GAMES;
+    CLI::App* command = app.add_subcommand(
+        "double", "What the classic double game returns, for the best play and for one pick then Take");
+    command->add_option("--edition", options.edition, "The edition whose odds are played")->required();
+    command->add_option("--games", options.simulation.spins, "Double games played for each way of playing")
+        ->capture_default_str()
+        ->check(CLI::Range(std::int64_t{1}, MOST_SPINS));
+    addSimulationOptions(*command, options.simulation);
     return command;
 }
 
@@ -44,10 +61,14 @@ int main(int argc, char** argv) try {
     app.add_subcommand("pay", "Answer each line of JSON on stdin with what its grid pays");
     PaybackOptions options;
     const CLI::App* payback = addPayback(app, options);
+    DoubleOptions doubleOptions;
+    const CLI::App* doubleGame = addDouble(app, doubleOptions);
     CLI11_PARSE(app, argc, argv);
 
     if (payback->parsed())
         runPayback(dataFolder, options, std::cout);
+    else if (doubleGame->parsed())
+        runDouble(dataFolder, doubleOptions, std::cout);
     else
         PayCommand(dataFolder).run(std::cin, std::cout);
     return 0;

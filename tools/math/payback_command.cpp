@@ -5,45 +5,13 @@
 #include <ctime>
 #include <ostream>
 
-#include "content/edition.hpp"
-#include "content/lobby_pages.hpp"
-#include "content/machine_catalogue.hpp"
+#include "math/casino.hpp"
 #include "math/classic_player.hpp"
 #include "math/video_player.hpp"
+#include "platform/json.hpp"
 
 namespace slots::math {
 namespace {
-
-/// The data that the machines of one edition are played with.
-struct Casino {
-    Casino(const std::filesystem::path& dataFolder, const std::string& editionId)
-        : edition(loadEdition(dataFolder, editionId)),
-          appData(loadApplicationData(dataFolder, edition)),
-          machines(dataFolder),
-          classicTables(loadClassicTables(dataFolder)) {}
-
-    Edition edition;
-    ApplicationData appData;
-    MachineCatalogue machines;
-    ClassicTables classicTables;
-};
-
-std::vector<std::string> machinesOfEdition(const Casino& casino) {
-    const BuildConstants& constants = casino.edition.constants;
-    std::vector<std::string> ids;
-    if (constants.SEPARATE_MACHINE) {
-        for (const MachineParams* machine : casino.machines.all())
-            if (machine->singleMachinePack == casino.edition.id()) ids.push_back(machine->id);
-        return ids;
-    }
-    const LobbyPages lobby(casino.machines, constants.LOBBY_CONFIG_PREFIX,
-                           constants.LOBBY_RESOURCE_PACK_PREFIX);
-    for (int page = 1; page <= lobby.count(); ++page)
-        for (const MachineParams& machine : lobby.page(page).machinesConfig)
-            if (!machine.comingSoon && std::ranges::find(ids, machine.id) == ids.end())
-                ids.push_back(machine.id);
-    return ids;
-}
 
 PlayerFactory classicPlayers(const Casino& casino, const MachineParams& machine, bool maxBet) {
     const ClassicSetup setup{.machineNum = machine.machineNum,
@@ -58,11 +26,6 @@ PlayerFactory videoPlayers(const Casino& casino, const MachineParams& machine) {
     return [&casino, &machine](Random& random) {
         return std::make_unique<VideoPlayer>(machine.spin, casino.appData.lines, random);
     };
-}
-
-double rounded(double value, int decimals) {
-    const double scale = std::pow(10, decimals);
-    return std::round(value * scale) / scale;
 }
 
 Json measure(const std::string& machine, const PlayerFactory& makePlayer, const SimulationOptions& options) {

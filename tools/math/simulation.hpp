@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,12 @@ struct Statistics {
 
     bool operator==(const Statistics&) const = default;
 };
+
+/// For printing: `value` to so many decimals.
+inline double rounded(double value, int decimals) {
+    const double scale = std::pow(10, decimals);
+    return std::round(value * scale) / scale;
+}
 
 /// The same seed gives the same figures, whatever the number of threads.
 Statistics simulate(const PlayerFactory& makePlayer, const SimulationOptions& options);

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "rules/double_game/double_game_probabilities.hpp"
 
 namespace slots {
 
 class Random;
+
+/// How likely a dealer's value is, and how the player's card then compares with it.
+struct DealChances {
+    int dealerValue = 0;
+    double dealer = 0;
+    double higher = 0;
+    double equal = 0;
+    double lower = 0;
+};
 
 /// Decides the values of the two cards that the classic double game compares. The deck only supplies faces.
 class DoubleGameOdds {
@@ -13,6 +25,8 @@ public:
 
     virtual int getDealerCardValue(Random& random) const = 0;
     virtual int getUserCardValue(Random& random, int dealerValue) const = 0;
+    /// The exact chances of the two draws, for every dealer's value that can come.
+    virtual std::vector<DealChances> dealChances() const = 0;
 };
 
 /// Any value for the dealer; whether the player's beats it comes from the edition's table.
@@ -24,6 +38,7 @@ public:
     int getDealerCardValue(Random& random) const override;
     /// An outcome for which no card exists becomes a draw.
     int getUserCardValue(Random& random, int dealerValue) const override;
+    std::vector<DealChances> dealChances() const override;
 
 private:
     DoubleGameProbabilities probabilities_;
@@ -34,6 +49,11 @@ class KaldorDoubleGameService : public DoubleGameOdds {
 public:
     int getDealerCardValue(Random& random) const override;
     int getUserCardValue(Random& random, int dealerValue) const override;
+    std::vector<DealChances> dealChances() const override;
 };
+
+/// The odds that the classic double game of an edition plays with.
+std::unique_ptr<DoubleGameOdds> makeDoubleGameOdds(bool kaldorMode,
+                                                   const DoubleGameProbabilities& probabilities);
 
 }  // namespace slots

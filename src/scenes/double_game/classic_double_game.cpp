@@ -30,11 +30,6 @@ void addCaption(stage::Stage& stage, stage::Group& parent, const std::string& te
     add({0, 0}, paint);
 }
 
-std::unique_ptr<DoubleGameOdds> oddsOf(const App& app) {
-    if (app.constants.KALDOR_MODE_ON) return std::make_unique<KaldorDoubleGameService>();
-    return std::make_unique<DoubleGameService>(app.shared.appData.doubleGameProbabilities);
-}
-
 }  // namespace
 
 /// What the tavern, which brings its own art, has of its own.
@@ -53,7 +48,10 @@ struct ClassicDoubleGame::Look {
     }
 };
 
-ClassicDoubleGame::ClassicDoubleGame(App& theApp) : DoubleGameScene(theApp), odds_(oddsOf(theApp)) {}
+ClassicDoubleGame::ClassicDoubleGame(App& theApp)
+    : DoubleGameScene(theApp),
+      odds_(makeDoubleGameOdds(theApp.constants.KALDOR_MODE_ON,
+                               theApp.shared.appData.doubleGameProbabilities)) {}
 
 void ClassicDoubleGame::createScene(const DoubleGameParams& params) {
     const bool inTavern = params.machineNum == TAVERN_MACHINE;
