@@ -34,8 +34,6 @@ struct SharedState {
     CustomGarageData customGarageData{};
     /// Of the red-or-black gamble, from its first visit on.
     std::optional<CardHistory> ombrelDoubleGameCardOrder{};
-    /// Where the lobby's wall stood when the player went into a machine.
-    std::optional<double> lastUsedLobbyCursorXPosisiton{};
 
     bool loggedIntoGameCenter = false;
     /// Cleared before the app sends the player to a screen of the platform, so that the return shows no ad.

@@ -20,11 +20,10 @@ private:
     void createScene(const LobbyParams& params) override {
         app.scenes.removeAll();
         LobbyConfig config = app.lobbyPages->page(params.lobbyNumber.value_or(user().lastUsedLobbyNumber));
-        if (params.lobbyNumber) {
+        // The fresh record that this makes the shared one no longer knows where the wall stood.
+        if (params.lobbyNumber)
             app.userFacadeService->update(
                 [&](UserRecord& saved) { saved.lastUsedLobbyNumber = config.lobbyNumber; });
-            app.shared.lastUsedLobbyCursorXPosisiton.reset();
-        }
         print("LOBBY: Creating lobby scene, lobby number = {} pack version = {}", config.lobbyNumber,
               config.packVersion);
         lobby_.emplace(*this, std::move(config), params.cameFromLobbyOnTheRight);

@@ -157,7 +157,7 @@ void LobbyView::checkThatMachineResourcesAreDownloadedAndGoToMachine(const Machi
     const auto goIn = [this, &machine, number] {
         screen_.step("checkThatMachineResourcesAreDownloadedAndGoToMachine_timer1");
         sound_.leaveForMachine();
-        screen_.app.shared.lastUsedLobbyCursorXPosisiton = wall_.cursorXPosition();
+        screen_.app.shared.user.lastUsedLobbyCursorXPosisiton = wall_.cursorXPosition();
         screen_.logEvent("Lobby_Goto_Machine_", number);
         screen_.gotoScene(LOADING_SCENE, {machineDestination(machine)});
     };
@@ -175,7 +175,7 @@ void LobbyView::gotoLobby(int lobbyNumber, bool fromTheRight) {
     const auto turnPage = [this, lobbyNumber, fromTheRight] {
         sound_.stopLobbyMusic();
         screen_.logEvent(fmt::format("Lobby_Went_To_Lobby_{}", lobbyNumber));
-        screen_.app.shared.lastUsedLobbyCursorXPosisiton.reset();
+        screen_.app.shared.user.lastUsedLobbyCursorXPosisiton.reset();
         screen_.gotoScene(LOADING_SCENE, {LOBBY_SCENE.with({lobbyNumber, fromTheRight})});
     };
     packGate_.checkThatResourcesAreDownloadedAndCallListenerIfYes(lobbyPack(screen_.app, lobbyNumber),

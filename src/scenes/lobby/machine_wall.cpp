@@ -32,7 +32,7 @@ constexpr Point COMING_SOON_OFFSET{-34, 24};
 
 double openingPosition(const SharedState& shared, bool cameFromLobbyOnTheRight) {
     if (cameFromLobbyOnTheRight) return WallScroller::RIGHT_END;
-    return shared.lastUsedLobbyCursorXPosisiton.value_or(WallScroller::LEFT_END);
+    return shared.user.lastUsedLobbyCursorXPosisiton.value_or(WallScroller::LEFT_END);
 }
 
 }  // namespace

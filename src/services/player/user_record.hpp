@@ -88,6 +88,11 @@ struct UserRecord {
     std::vector<int> machines;
     Status status = Status::Bronze;
 
+    /// Where the lobby's wall stood when the player went into a machine. Only the shared copy carries it, and
+    /// nothing stores it: every fresh read into that copy forgets it, and after a spin the wall opens at its
+    /// left end.
+    std::optional<double> lastUsedLobbyCursorXPosisiton;
+
     bool operator==(const UserRecord&) const = default;
 };
 

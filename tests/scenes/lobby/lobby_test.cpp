@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include "content/machine_catalogue.hpp"
 #include "scenes/routes/loading.hpp"
 #include "scenes/routes/machine.hpp"
+#include "scenes/routes/store.hpp"
 #include "scenes/routes/wheel.hpp"
 #include "services/jackpot_service.hpp"
 #include "services/time/bonus_timer_service.hpp"
 #include "stage/scene_manager.hpp"
+#include "tour/classic_play.hpp"
 #include "tour/harness.hpp"
+#include "tour/video_play.hpp"
 #include "widgets/bitmap_counter_widget.hpp"
 
 namespace slots {
@@ -79,6 +83,50 @@ TEST(Lobby, OnlyATapOnAnOpenMachineLeadsInAndTheWallWaitsWhereItStood) {
     EXPECT_EQ(game.device().audio.timesPlayed("lobby_background_noise"), 1);
     game.restart();
     EXPECT_NEAR(screenX(game, "kolobok"), 73.6, 1e-6);
+}
+
+// Whatever reads the record afresh into the shared copy forgets the wall: a spin, or the store.
+TEST(Lobby, TheWallWaitsOnlyThroughAVisitThatReadsNoFreshRecord) {
+    struct Case {
+        const char* edition;
+        const char* machine;  // the third on the first page
+        Matrix noWin;
+    };
+    for (const Case& kind : {Case{"tarvik", "alpinist", tour::classic_play::NO_WIN},
+                             Case{"ombrel", "asia", tour::video_play::NO_WIN}}) {
+        SCOPED_TRACE(kind.machine);
+        Harness game({.edition = kind.edition, .level = 30});
+        const std::string scene{machineDestination(game.app().machineCatalogue->get(kind.machine)).name};
+        const double start = screenX(game, kind.machine);
+        double dragged = 0;
+        const auto visit = [&](const std::function<void()>& inTheMachine) {
+            game.drag(kind.machine, {200, 200}, 2s);
+            game.wait(2s);
+            dragged = screenX(game, kind.machine);
+            EXPECT_LT(dragged, start - 100);
+            game.tap(kind.machine);
+            game.waitForScene(scene);
+            inTheMachine();
+            game.tap("lobbyBtn");
+            game.waitForScene(LOBBY_SCENE.name);
+            return screenX(game, kind.machine);
+        };
+
+        EXPECT_NEAR(visit([&] {
+                        tour::machine_play::spin(game, kind.noWin);
+                        tour::machine_play::waitUntilIdle(game);
+                    }),
+                    start, 1e-6);
+        EXPECT_NEAR(visit([&] {
+                        game.tap("storeBtn");
+                        game.waitForOverlay(STORE_OVERLAY.name);
+                        game.tap("closeBtn");
+                        game.waitForOverlay("");
+                    }),
+                    start, 1e-6);
+        const double back = visit([] {});
+        EXPECT_NEAR(back, dragged, 1e-6);
+    }
 }
 
 TEST(Lobby, TheArrowsTurnThePageWhichIsRemembered) {
