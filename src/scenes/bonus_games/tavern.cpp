@@ -16,6 +16,7 @@ public:
 
 private:
     static constexpr int COINS = 5;
+    static constexpr auto FONT = "Cuprum-Bold";
     static constexpr double WIN_FONT_SIZE = 24;
     static constexpr double EXIT_FONT_SIZE = 22;
     static constexpr Color SHADOW = Color::grey(0.5, 0.5);
@@ -51,7 +52,7 @@ private:
 
     void inscribe(Point at, const std::string& words, double size) {
         const auto write = [&](Point where, Color color) {
-            fadeIn(view->addText(app.stage, words, where, {.font = "display", .size = size, .paint = color}),
+            fadeIn(view->addText(app.stage, words, where, {.font = FONT, .size = size, .paint = color}),
                    TEXT_FADE);
         };
         write(at + Point{1, 1}, SHADOW);

@@ -1,5 +1,6 @@
 #include "bonus_game_fixture.hpp"
 #include "scenes/bonus_games/pick_scene.hpp"
+#include "stage/text.hpp"
 
 namespace slots::tour {
 
@@ -143,6 +144,37 @@ TEST_F(CorsairDuel, NothingStandsAboveThePlayersDieUntilTheResultFadesIn) {
         EXPECT_EQ(shown("winCounter"), Credits{superBonus});
         expectPaidOnce(superBonus > 0 ? std::vector{1, 2, 3, 4, 5, superBonus} : std::vector{1, 2, 3, 4, 5});
     }
+}
+
+class TavernCoins : public BonusGameTest {
+protected:
+    /// The text and its shadow.
+    std::vector<const stage::Text*> written(const std::string& words) {
+        std::vector<const stage::Text*> found;
+        for (const stage::NodePtr& node : game().app().scenes.currentScene()->view->children()) {
+            const auto* text = dynamic_cast<const stage::Text*>(node.get());
+            if (text != nullptr && text->text() == words) found.push_back(text);
+        }
+        return found;
+    }
+};
+
+TEST_F(TavernCoins, WriteTheWinAndTheExitInTheirOwnFaceAndSizes) {
+    open("tavern");
+    start({.bonusGame1 = {12, LOST_PICK}});
+    pick(game(), 1);
+    pick(game(), 2);
+    game().wait(400ms);
+    for (const auto& [words, size] : {std::pair{"x12", 24.0}, std::pair{"EXIT", 22.0}}) {
+        SCOPED_TRACE(words);
+        const std::vector<const stage::Text*> copies = written(words);
+        ASSERT_EQ(copies.size(), 2);
+        for (const stage::Text* copy : copies) {
+            EXPECT_EQ(copy->style().font, "Cuprum-Bold");
+            EXPECT_EQ(copy->style().size, size);
+        }
+    }
+    expectPaidOnce({12});
 }
 
 std::vector<PickGame> gamesWithSave() {
