@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "content/application_data.hpp"
 #include "services/player/user_facade_service.hpp"
 #include "video_fixture.hpp"
 
@@ -282,6 +283,51 @@ TEST_F(VideoSpin, NothingOfOneMachineReachesTheNext) {
     stages();
     spin(game(), TWO_SCATTERS);
     EXPECT_THAT(stages(), testing::Contains("ZEVAZ_IZORI_2_scatter_win"));
+}
+
+/// The first machine that level `to` opens and the level before it does not, if any.
+std::optional<int> machineOpenedAt(const ApplicationData& data, int to) {
+    const std::vector<int> before = data.getMachinesAvailableForLevel(to - 1);
+    for (const int machine : data.getMachinesAvailableForLevel(to))
+        if (std::ranges::count(before, machine) == 0) return machine;
+    return std::nullopt;
+}
+
+// A status may change with any spin, but only a level-up that shows a new machine redraws the button.
+TEST_F(VideoSpin, ALevelUpRedrawsTheVipButtonOnlyWhenItShowsANewMachine) {
+    struct Case {
+        const char* what;
+        bool opensMachine;
+        bool noAvatars;
+        bool redrawn;
+    };
+    for (const Case& level :
+         {Case{"a new machine", true, false, true}, Case{"a new machine, not shown", true, true, false},
+          Case{"no new machine", false, false, false}}) {
+        SCOPED_TRACE(level.what);
+        Launch how = player();
+        if (level.noAvatars) how.settings = {"NO_AVATARS_ON_NEW_LEVEL=true"};
+        open("asia", how);
+        const ApplicationData& data = game().app().shared.appData;
+        int to = 31;
+        while (machineOpenedAt(data, to).has_value() != level.opensMachine) ++to;
+        game().changeUser([&](UserRecord& user) {
+            user.experience = data.levels[to - 2] - 1;
+            user.statusPoints = data.statusPointsNeededForStatus.back();
+        });
+        spin(game(), NO_WIN);
+        ASSERT_EQ(game().user().level, to);
+        const std::optional<int> shownMachine = level.noAvatars ? std::nullopt : machineOpenedAt(data, to);
+        EXPECT_TRUE(game().waitForNode(shownMachine ? fmt::format("congrats_machine_{}", *shownMachine)
+                                                    : std::string("congrats_hole")));
+        waitUntilIdle(game());
+
+        const std::string_view status = statusName(level.redrawn ? Status::Platinum : Status::Bronze);
+        const std::string frame =
+            fmt::format("VIP_{}{}", status, machine().options.vipRestsOnPushedFrame ? "_pushed" : "");
+        EXPECT_EQ(dynamic_cast<stage::Button&>(*game().find("vipBtn")).image()->frame(),
+                  machine().imageSheet.frame(frame));
+    }
 }
 
 TEST_F(VideoSpin, TestSpinsSkipTheOverlaysAndKeepStatistics) {

@@ -105,9 +105,11 @@ void SpinStages::runChangeLevelShow(const NewLevelOptions& options) {
     view_.screen.step("runChangeLevelShow");
     const SpinResponse& spin = *view_.lastSpinResponse;
     view_.screen.logEvent("User_Achieved_Level", {{"level", fmt::format("{:04}", spin.level)}});
-    const std::optional<int> newMachine = firstNewMachine(*spin.newLevel);
-    if (newMachine) view_.sideButtons.recreateVipBtn();
-    newLevel_->fill(spin, options.maxLinesShown, options.showsNewMachine ? newMachine : std::nullopt);
+    const NewLevel& level = *spin.newLevel;
+    const bool showsNewMachine = options.showsNewMachine && level.oldMachines.size() < level.machines.size();
+    // The new machine's status points may have raised the status; the button follows only with its picture.
+    if (showsNewMachine) view_.sideButtons.recreateVipBtn();
+    newLevel_->fill(spin, options.maxLinesShown, showsNewMachine ? firstNewMachine(level) : std::nullopt);
     view_.scope.run(newLevel_->show(options.beforeShrinking, options.endOfNewLevelDialog))
         .then(view_.dialogs.next());
 }

@@ -17,7 +17,8 @@ class SpinStages {
 public:
     struct NewLevelOptions {
         int maxLinesShown = 1;
-        /// Whether a newly unlocked machine's picture takes the place of the level's number.
+        /// Whether a newly unlocked machine's picture takes the place of the level's number. Only then is the
+        /// VIP button redrawn.
         bool showsNewMachine = true;
         Callback beforeShrinking{};
         Callback endOfNewLevelDialog{};
