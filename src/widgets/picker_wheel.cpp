@@ -13,8 +13,7 @@ constexpr double FRICTION = 0.96;
 /// Below this speed the drum no longer coasts, and creeps to a row.
 constexpr double COASTING_SPEED = 0.1;
 constexpr double CREEPING_SPEED = 0.09;
-/// In rows: how close to a row line counts as on it, and how far a slow drag must go not to roll back.
-constexpr double ROW_TOLERANCE = 0.05;
+/// In rows: how far a slow drag must go not to roll back.
 constexpr double ROLL_BACK = 0.5;
 /// A longer move between two touch events is noise.
 constexpr double LONGEST_STEP = 55;
@@ -30,15 +29,15 @@ constexpr double RIM = 4;
 
 PickerWheel::PickerWheel(stage::Scope& parentScope, stage::Group& parent, PickerWheelOptions options)
     : scope_(parentScope.child()), options_(std::move(options)) {
-    const stage::GroupPtr group = parent.addGroup(options_.centre);
+    drum_ = parent.addGroup(options_.centre);
     const Size size = options_.backgroundSize;
-    group->addImage(options_.backgroundFrame, {}, size);
-    labelGroup_ = group->addGroup();
+    drum_->addImage(options_.backgroundFrame, {}, size);
+    labelGroup_ = drum_->addGroup();
     labelGroup_->clip = Box::around({}, {size.width, size.height - 2 * RIM});
     labelGroup_->isTouchable = false;
-    group->addImage(options_.overlayFrame);
-    group->addRect(Box::around({}, {options_.touchWidth, size.height}), Color::clear())->name = options_.name;
-    group->setTouchListener([this](const stage::TouchEvent& event) {
+    drum_->addImage(options_.overlayFrame);
+    drum_->addRect(Box::around({}, {options_.touchWidth, size.height}), Color::clear())->name = options_.name;
+    drum_->setTouchListener([this](const stage::TouchEvent& event) {
         onTouch(event);
         return true;
     });
@@ -53,6 +52,7 @@ void PickerWheel::setLabels(int count, int value) {
         labels_.push_back(labelGroup_->addText(scope_.stage(), std::to_string(number), {}, options_.font));
     startValue_ = value;
     offset_ = 0;
+    reportedValue_.reset();
     placeLabels();
 }
 
@@ -72,6 +72,7 @@ void PickerWheel::onTouch(const stage::TouchEvent& event) {
     const double y = options_.isRotated ? CH - event.position.y : event.position.y;
     if (event.phase == stage::TouchPhase::began) {
         if (!touchEnabled_ || motion_ == Motion::Turning) return;
+        if (std::abs(y - drum_->localToContent().y) >= options_.touchHeight) return;
         event.takeFocus();
         drag_ = {.finger = event.id,
                  .startY = y,
@@ -113,6 +114,7 @@ void PickerWheel::onFrame() {
             moveTo(std::lerp(offset_, turnTarget_, 1.0 / turnFramesLeft_--));
             break;
     }
+    reportValue();
 }
 
 void PickerWheel::coast() {
@@ -131,10 +133,11 @@ void PickerWheel::coast() {
 }
 
 void PickerWheel::creep() {
-    const double row = std::round(offset_ / ROW_HEIGHT);
-    if (std::abs(offset_ / ROW_HEIGHT - row) > ROW_TOLERANCE)
-        return moveTo(offset_ + velocity_ * FRAME_TIME.count());
-    moveTo(row * ROW_HEIGHT);
+    // It stops where it reads as a whole row to one decimal, within 0.05 of a row of the line, and stays
+    // there: a creeping step of a twelfth of a row cannot pass that reading by.
+    const double rows = std::round(offset_ / ROW_HEIGHT * 10) / 10;
+    if (rows != std::round(rows)) return moveTo(offset_ + velocity_ * FRAME_TIME.count());
+    velocity_ = 0;
     enter(Motion::Resting);
 }
 
@@ -146,10 +149,16 @@ void PickerWheel::enter(Motion motion) {
 }
 
 void PickerWheel::moveTo(double offset) {
-    const int before = value();
     offset_ = offset;
     placeLabels();
-    if (value() != before) options_.callBack(value());
+}
+
+void PickerWheel::reportValue() {
+    if (labels_.empty()) return;
+    const int now = value();
+    const bool changed = reportedValue_ && *reportedValue_ != now;
+    reportedValue_ = now;
+    if (changed && callbackEnabled_ && options_.callBack) options_.callBack(now);
 }
 
 void PickerWheel::placeLabels() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "stage/fwd.hpp"
@@ -19,11 +20,13 @@ struct PickerWheelOptions {
     /// The selector over the centre row, at its own size.
     stage::Frame overlayFrame{};
     double touchWidth = 0;
+    /// Half the height of the band around the centre line in which a touch may begin.
+    double touchHeight = 0;
     stage::TextStyle font{};
     /// Touches arrive mirrored.
     bool isRotated = false;
 
-    /// Hears every value that becomes the nearest to the centre line.
+    /// Hears, in the frame in which it happens, every value that becomes the nearest to the centre line.
     std::function<void(int)> callBack{};
     /// A finger has taken hold of the drum; the drum has come to rest after that.
     Callback scrollBeginCallback{};
@@ -31,20 +34,26 @@ struct PickerWheelOptions {
 };
 
 /// A drum of the numbers from 1 up, which wraps around, runs on after a flick and rests on whole rows.
+/// A new drum takes touches, and reports nothing until its owner switches the reports on.
 class PickerWheel {
 public:
     static constexpr double ROW_HEIGHT = 18;
 
     PickerWheel(stage::Scope& parentScope, stage::Group& parent, PickerWheelOptions options);
 
-    /// Stops the drum and gives it the labels 1 to `count`, resting on `value`. Reports no value.
+    /// Stops the drum and gives it the labels 1 to `count`, resting on `value`. The value of its next frame
+    /// is where it starts from, and is not reported.
     void setLabels(int count, int value);
     /// Turns by whole rows from the present value, towards larger ones for a positive `shift`. It takes over
     /// from a finger or an earlier turn.
     void scroll(int shift);
     void setEnableTouch(bool enabled) { touchEnabled_ = enabled; }
+    /// While they are off, the values that pass the centre line are lost, not kept for later.
+    void setEnableCallback(bool enabled) { callbackEnabled_ = enabled; }
 
     int value() const;
+    /// In content units from where the labels were set; grows as the drum moves down.
+    double offset() const { return offset_; }
     int count() const { return static_cast<int>(labels_.size()); }
 
 private:
@@ -57,14 +66,19 @@ private:
     void creep();
     void enter(Motion motion);
     void moveTo(double offset);
+    void reportValue();
     void placeLabels() const;
 
     stage::Scope scope_;
     PickerWheelOptions options_;
+    stage::GroupPtr drum_;
     stage::GroupPtr labelGroup_;
     std::vector<stage::TextPtr> labels_;
     int startValue_ = 1;
     bool touchEnabled_ = true;
+    bool callbackEnabled_ = false;
+    /// At the last frame; none before the first one.
+    std::optional<int> reportedValue_;
 
     Motion motion_ = Motion::Resting;
     /// Grows as the drum moves down, towards smaller values.

@@ -185,4 +185,12 @@ void VideoAdService::setProviderEnabled(AdNetwork network, bool enabled) {
     }
 }
 
+std::string VideoAdService::getAdsInfoForDebug() const {
+    std::string info;
+    for (const AdNetwork network : AD_NETWORKS)
+        info += fmt::format("{}{} READY: {}", info.empty() ? "" : "\n", namesOf(network).inLog,
+                            app_.platform.ads.isLoaded(network));
+    return info;
+}
+
 }  // namespace slots

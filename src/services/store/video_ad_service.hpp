@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "platform/ads.hpp"
 #include "stage/scope.hpp"
@@ -34,8 +35,11 @@ public:
     void displayAd();
     void showNoAdsAvailableDialog();
 
+    /// For debugging; nothing in the game calls them.
     void setProviderEnabled(platform::AdNetwork network, bool enabled);
     bool isProviderEnabled(platform::AdNetwork network) const { return !disabled_.contains(network); }
+    /// Which networks have an ad loaded, one line each, whether they are enabled or not.
+    std::string getAdsInfoForDebug() const;
 
 private:
     void init(platform::AdNetwork network, const platform::AdAccount& account);

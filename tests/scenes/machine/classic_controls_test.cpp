@@ -149,6 +149,7 @@ TEST_F(ClassicControls, EveryTurnOfADrumReportsItsTargetHoweverFewItsLabels) {
     PickerWheel wheel(
         machine().scope, *machine().layers.overControls,
         {.backgroundSize = {42, 148}, .callBack = [&](int value) { reported.push_back(value); }});
+    wheel.setEnableCallback(true);
     for (int count = 2; count <= 6; ++count) {
         wheel.setLabels(count, count);
         for (const int shift : {1, 1, -1, 2, -3, -1, 3}) {

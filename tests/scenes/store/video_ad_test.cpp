@@ -49,6 +49,22 @@ TEST(VideoAd, IsOfferedByEditionPlatformLevelAndPurchases) {
     EXPECT_FALSE(asks(game));
 }
 
+TEST(VideoAd, TheDebugInfoTellsWhichNetworksHaveAnAdWhetherEnabledOrNot) {
+    Harness game(withAds());
+    game.answerAlert("No, thanks");
+    VideoAdService& ads = *game.app().videoAdsService;
+    ads.setProviderEnabled(AdNetwork::vungle, false);
+    game.device().ads.withoutAds = {AdNetwork::unityAds};
+    EXPECT_EQ(ads.getAdsInfoForDebug(),
+              "VUNGLE READY: true\nAD_COLONY READY: true\nCHART_BOOST READY: true\nUNITY_ADS READY: false");
+
+    // Chartboost has no account for this edition on Android, so it never loads.
+    Harness android(withAds("ombrel", "android", 17));
+    android.answerAlert("No, thanks");
+    EXPECT_EQ(android.app().videoAdsService->getAdsInfoForDebug(),
+              "VUNGLE READY: true\nAD_COLONY READY: true\nCHART_BOOST READY: false\nUNITY_ADS READY: true");
+}
+
 TEST(VideoAd, EveryNetworkPaysOnceForAWholeAdAndNothingForAClosedOne) {
     const char* events[]{"Vungle_Ad_Watched", "AdColony_Ad_Watched", "ChartBoost_Ad_Watched",
                          "UnityAds_Ad_Watched"};

@@ -95,6 +95,7 @@ void ClassicMachine::onPaytableBtnEvent(stage::TouchPhase phase) {
 
 void ClassicMachine::enterScene(const MachineEntry& entry) {
     MachineView::enterScene(entry);
+    linesControl_.setEnableCallback(true);
     entry.bonusGameResult ? bonusTrip_.comeBack(*entry.bonusGameResult) : performChecksAndDoSpinIfNeeded();
     customUiLogic_->endOfEnterScene();
 }

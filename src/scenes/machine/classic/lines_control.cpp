@@ -33,6 +33,7 @@ PickerWheelOptions LinesControl::wheelOptions() {
             .backgroundSize = fromArt(180, 632),
             .overlayFrame = view_.imageSheet.frame("Layer_koleso_selector"),
             .touchWidth = fromArt(220),
+            .touchHeight = fromArt(840),
             .font = {.font = "display", .size = 18, .paint = LABEL_COLOR},
             .isRotated = view_.screen.app.constants.isRotated,
             .callBack = [this](int lines) { onLinesWheelChange(lines); },
@@ -70,7 +71,9 @@ void LinesControl::recreateWheel(int maxLines) {
     view_.screen.step("recreateWheel");
     view_.stake.setLines(linesOfNextSpin());
     newMaxLines_.reset();
+    linesWheel_.setEnableCallback(false);
     linesWheel_.setLabels(maxLines, view_.stake.lines());
+    linesWheel_.setEnableCallback(true);
 }
 
 void LinesControl::onLinesWheelChange(int lines) {

@@ -20,6 +20,8 @@ public:
     /// With more labels, on the same number of lines.
     void recreateWheel(int maxLines);
     void setEnableTouch(bool enabled) { linesWheel_.setEnableTouch(enabled); }
+    /// The drum reports nothing until the scene has entered.
+    void setEnableCallback(bool enabled) { linesWheel_.setEnableCallback(enabled); }
 
 private:
     PickerWheelOptions wheelOptions();
