@@ -12,6 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzGame game;
     const std::string_view input = textOf(data, size);
     game.device().http.clearRules();
+    // Kept, the requests would grow with every input, and libFuzzer would take that for a leak and stop
+    // looking for real ones.
+    game.device().http.requests.clear();
     game.device().http.respond("currenttime", {.status = 200, .body = std::string(input)});
 
     int answers = 0;
