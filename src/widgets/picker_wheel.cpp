@@ -62,9 +62,9 @@ int PickerWheel::value() const {
 }
 
 void PickerWheel::scroll(int shift) {
-    if (shift == 0 && motion_ == Motion::Resting) return;
+    if (shift == 0) return;
     turnTarget_ = (std::round(offset_ / ROW_HEIGHT) - shift) * ROW_HEIGHT;
-    turnFramesLeft_ = FRAMES_PER_ROW * std::max(std::abs(shift), 1);
+    turnFramesLeft_ = FRAMES_PER_ROW * std::abs(shift);
     enter(Motion::Turning);
 }
 

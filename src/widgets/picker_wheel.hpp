@@ -45,7 +45,7 @@ public:
     /// is where it starts from, and is not reported.
     void setLabels(int count, int value);
     /// Turns by whole rows from the present value, towards larger ones for a positive `shift`. It takes over
-    /// from a finger or an earlier turn.
+    /// from a finger or an earlier turn. A shift of 0 leaves the drum to what it is doing.
     void scroll(int shift);
     void setEnableTouch(bool enabled) { touchEnabled_ = enabled; }
     /// While they are off, the values that pass the centre line are lost, not kept for later.

@@ -115,5 +115,46 @@ TEST_F(PickerWheelTest, ReportsOnlyWhileSwitchedOnAndNeverInItsFirstFrame) {
     touch(stage::TouchPhase::ended, {240, 160 + 60});
 }
 
+TEST_F(PickerWheelTest, AShiftOfNoRowsLeavesTheDrumToWhatItIsDoing) {
+    PickerWheel& drum = addWheel(20, 10);
+    drum.setEnableCallback(true);
+    struct Flick {
+        std::vector<double> offsets;
+        std::vector<int> reported;
+        int ended = 0;
+        bool operator==(const Flick&) const = default;
+    };
+    // A flick downwards, followed frame by frame while the finger drags, the drum coasts and creeps to a row,
+    // and for a while after it rests.
+    const auto flick = [&](std::optional<int> zeroInFrame) {
+        drum.setLabels(20, 10);
+        run();
+        reported.clear();
+        ended = 0;
+        Flick seen;
+        touch(stage::TouchPhase::began, {240, 160});
+        for (int frame = 0; frame < 90; ++frame) {
+            if (frame < 6) touch(stage::TouchPhase::moved, {240, 160 + 10.0 * (frame + 1)});
+            if (frame == 6) touch(stage::TouchPhase::ended, {240, 220});
+            if (frame == zeroInFrame) drum.scroll(0);
+            run();
+            seen.offsets.push_back(drum.offset());
+        }
+        seen.reported = reported;
+        seen.ended = ended;
+        return seen;
+    };
+    const Flick alone = flick(std::nullopt);
+    ASSERT_EQ(alone.ended, 1);
+    ASSERT_GE(alone.reported.size(), 4U) << "the flick carries the drum on for some rows";
+    ASSERT_EQ(alone.offsets.end()[-1], alone.offsets.end()[-10]) << "and leaves it resting";
+
+    std::vector<int> framesWhereItMattered;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (flick(frame) != alone) framesWhereItMattered.push_back(frame);
+    }
+    EXPECT_THAT(framesWhereItMattered, IsEmpty());
+}
+
 }  // namespace
 }  // namespace slots
