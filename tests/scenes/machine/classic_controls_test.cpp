@@ -179,6 +179,23 @@ TEST_F(ClassicControls, ANewLevelAddsALineToTheDrumWithoutSelectingIt) {
     EXPECT_EQ(machineOf(game()).lastSpinParams.amountOfLines, 10);
 }
 
+TEST_F(ClassicControls, TheDrumThatANewLevelRebuildsStillSetsTheLines) {
+    open();
+    game().changeUser([&](UserRecord& user) { user.experience = game().app().shared.appData.levels[0] - 1; });
+    game().enterMachine("kolobok");
+    spin(game(), NO_WIN);
+    waitUntilIdle(game());
+    game().press("linesWheel");
+    game().moveTo({23, 161 - 2 * 1.4 * PickerWheel::ROW_HEIGHT}, 2s);
+    game().wait(100ms);
+    game().release();
+    game().wait(1s);
+    EXPECT_EQ(shown("linesLabel"), 10);
+    EXPECT_TRUE(game().sees("playingLine10"));
+    spin(game(), NO_WIN);
+    EXPECT_EQ(machineOf(game()).lastSpinParams.amountOfLines, 10);
+}
+
 TEST_F(ClassicControls, BuffsReleasedDuringTheShowLeaveTheJackpotOverlayInPlace) {
     open();
     force(game(), JACKPOT);
