@@ -70,18 +70,39 @@ TEST_F(ClassicPayback, TheLinesReturnWhatTheWeightsSay) {
     EXPECT_LT(played.error, 0.2);
 }
 
-TEST_F(ClassicPayback, EachKindOfTunedGameReturns88To98Percent) {
-    constexpr int FOUR_PICKS = 2;
+TEST_F(ClassicPayback, EachKindOfGameReturns88To98PercentAtEitherBet) {
+    constexpr int FOUR_PICKS_AND_A_SAVE = 2;
     constexpr int FIVE_PICKS_AND_A_SAVE = 5;
+    constexpr int YUMMY_FRUITS = 16;
     for (const bool kaldor : {false, true}) {
         appData.bonusGameConfiguration = loadBonusGameConfiguration(data, kaldor);
-        for (const int machine : {FOUR_PICKS, FIVE_PICKS_AND_A_SAVE, STRAWBERRIES_MACHINE}) {
-            const Statistics played = play(
-                {.machineNum = machine, .kaldorMode = kaldor, .maxBet = machine == FIVE_PICKS_AND_A_SAVE},
-                {.spins = 1'000'000, .threads = 2});
-            EXPECT_NEAR(played.payback, 93, 5 + 2 * played.error)
-                << "machine " << machine << ", Kaldor " << kaldor;
+        for (const int machine : {FOUR_PICKS_AND_A_SAVE, FIVE_PICKS_AND_A_SAVE, STRAWBERRIES_MACHINE,
+                                  MY_GARAGE_MACHINE, YUMMY_FRUITS}) {
+            for (const bool maxBet : {false, true}) {
+                if (maxBet && !appData.bonusGameConfiguration.machines.at(machine)
+                                   .oneMoreSaveIfGainedUsingMaxPossibleBet)
+                    continue;
+                const Statistics played =
+                    play({.machineNum = machine, .kaldorMode = kaldor, .maxBet = maxBet},
+                         {.spins = 1'000'000, .threads = 2});
+                EXPECT_NEAR(played.payback, 93, 5 + 2 * played.error)
+                    << "machine " << machine << ", Kaldor " << kaldor << ", max bet " << maxBet;
+            }
         }
+    }
+}
+
+TEST_F(ClassicPayback, TheBonusGamesPayWhatTheirPaytablesPromise) {
+    for (const bool kaldor : {false, true}) {
+        const BonusGameConfiguration odds = loadBonusGameConfiguration(data, kaldor);
+        EXPECT_EQ(odds.bonusGame2Winnings, 100);
+        // "up to 200" of the total bet: the single-scene games pay the highest win of every step at most.
+        int most = 0;
+        for (const std::vector<double>& step : odds.probabilityOfPayoutInPercentsDependingOnPayout)
+            most += static_cast<int>(
+                std::find_if(step.rbegin(), step.rend(), [](double chance) { return chance > 0; }).base() -
+                step.begin());
+        EXPECT_GE(most, 200) << kaldor;
     }
 }
 

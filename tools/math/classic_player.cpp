@@ -45,6 +45,7 @@ ClassicPlayer::ClassicPlayer(const ApplicationData& appData, const ClassicTables
 
 Round ClassicPlayer::playRound() {
     Round round;
+    ++counts_.rounds;
     for (int spinsLeft = 1; spinsLeft > 0; --spinsLeft) spinsLeft += playSpin(round);
     return round;
 }
@@ -55,15 +56,22 @@ int ClassicPlayer::playSpin(Round& round) {
     round.win += payout_.totalPayout;
 
     if (payout_.bonusSymbols >= SYMBOLS_FOR_BONUS) {
-        round.win += playBonusGame();
+        const Credits win = playBonusGame();
+        round.win += win;
         round.feature = true;
+        ++counts_.bonusGames;
+        counts_.wins += win;
     }
     if (setup_.machineNum == MY_GARAGE_MACHINE) {
         const int keys = matrix.getAmountOfElements(KEY_SYMBOL);
         if (keys == CustomGarageData::SYMBOLS_FOR_KEY) garage_.addKey();
         if (keys >= SYMBOLS_FOR_BONUS) {
-            round.win += playKeysBonus();
+            ++counts_.keysBonuses;
+            if (garage_.hasSuperKey()) ++counts_.keysBonusesWithSuperKey;
+            const Credits win = playKeysBonus();
+            round.win += win;
             round.feature = true;
+            counts_.wins += win;
         }
     }
     const int freeSpins = appData_.amountOfFreeSpinsForScatterSymbols.forScatters(payout_.scatterSymbols);

@@ -14,6 +14,17 @@ struct ClassicSetup {
     bool maxBet = false;
 };
 
+/// What a player's rounds led to, apart from the line wins: the odds of the bonus games are tuned by it.
+struct FeatureCounts {
+    std::int64_t rounds = 0;
+    std::int64_t bonusGames = 0;
+    /// Those of "my_garage", and how many of them began with the super key in hand.
+    std::int64_t keysBonuses = 0;
+    std::int64_t keysBonusesWithSuperKey = 0;
+    /// What the bonus games and keys bonuses paid.
+    Credits wins{};
+};
+
 /// Plays a classic machine on all lines, without charms or boosts. `appData` must outlive it.
 class ClassicPlayer : public SimulatedPlayer {
 public:
@@ -22,6 +33,7 @@ public:
 
     Credits totalBet() const override { return amountOfLines_; }
     Round playRound() override;
+    const FeatureCounts& counts() const { return counts_; }
 
 private:
     /// Returns the free spins won.
@@ -37,6 +49,7 @@ private:
     classic::PayoutService payouts_;
     PayoutResult payout_;
     CustomGarageData garage_;
+    FeatureCounts counts_;
 };
 
 }  // namespace slots::math

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "math/bonus_tuning.hpp"
 #include "math/double_command.hpp"
 #include "math/pay_command.hpp"
 #include "math/payback_command.hpp"
@@ -51,6 +52,36 @@ CLI::App* addDouble(CLI::App& app, DoubleOptions& options) {
     return command;
 }
 
+CLI::App* addBonusOdds(CLI::App& app, TuningOptions& options) {
+    constexpr std::int64_t SPINS = 20'000'000;
+    options.spins = SPINS;
+    options.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    CLI::App* command = app.add_subcommand(
+        "bonus-odds",
+        "Search the odds of the classic bonus games under which every classic machine returns alike");
+    command->add_option("--edition", options.edition, "The edition whose classic machines are played")
+        ->required();
+    command
+        ->add_option("--spins", options.spins,
+                     "Paid spins for each machine, to learn how often its bonus games come")
+        ->capture_default_str()
+        ->check(CLI::Range(std::int64_t{1}, MOST_SPINS));
+    command->add_option("--seed", options.seed, "The same seed finds the same odds")->capture_default_str();
+    command->add_option("--starts", options.starts, "Random points from which the search sets out")
+        ->capture_default_str()
+        ->check(CLI::Range(1, MOST_THREADS));
+    command->add_option("--threads", options.threads, "Default: every core")
+        ->check(CLI::Range(1, MOST_THREADS));
+    command
+        ->add_option("--least-super-bonus", options.leastSuperBonusReached,
+                     "The share of the five-pick games that must reach the super bonus")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 1.0));
+    command->add_flag("--write", options.write,
+                      "Write the odds into the edition's file instead of printing them");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -63,10 +94,13 @@ int main(int argc, char** argv) try {
     const CLI::App* payback = addPayback(app, options);
     DoubleOptions doubleOptions;
     const CLI::App* doubleGame = addDouble(app, doubleOptions);
+    TuningOptions tuning;
+    const CLI::App* bonusOdds = addBonusOdds(app, tuning);
     CLI11_PARSE(app, argc, argv);
-
     if (payback->parsed())
         runPayback(dataFolder, options, std::cout);
+    else if (bonusOdds->parsed())
+        runBonusTuning(dataFolder, tuning, std::cout);
     else if (doubleGame->parsed())
         runDouble(dataFolder, doubleOptions, std::cout);
     else

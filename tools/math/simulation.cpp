@@ -58,19 +58,22 @@ Statistics summarise(const Tally& tally, double spins) {
 
 }  // namespace
 
+void runOnThreads(std::int64_t count, int threads, const std::function<void(std::int64_t)>& job) {
+    std::atomic<std::int64_t> next = 0;
+    const auto work = [&] {
+        for (std::int64_t item = next++; item < count; item = next++) job(item);
+    };
+    std::vector<std::future<void>> workers;
+    while (std::ssize(workers) < std::min<std::int64_t>(threads, count))
+        workers.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& worker : workers) worker.get();
+}
+
 Statistics simulate(const PlayerFactory& makePlayer, const SimulationOptions& options) {
     const std::int64_t batches = (options.spins - 1) / BATCH_SPINS + 1;
     std::vector<Tally> tallies(batches);
-    std::atomic<std::int64_t> next = 0;
-    const auto work = [&] {
-        for (std::int64_t batch = next++; batch < batches; batch = next++)
-            tallies[batch] = playBatch(makePlayer, options, batch);
-    };
-
-    std::vector<std::future<void>> workers;
-    while (std::ssize(workers) < std::min<std::int64_t>(options.threads, batches))
-        workers.push_back(std::async(std::launch::async, work));
-    for (std::future<void>& worker : workers) worker.get();
+    runOnThreads(batches, options.threads,
+                 [&](std::int64_t batch) { tallies[batch] = playBatch(makePlayer, options, batch); });
 
     // Summed in batch order, so that not even the rounding depends on the threads.
     Tally total;

@@ -46,6 +46,9 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 };
 
+/// Calls `job` with every number below `count`, on up to `threads` threads at once.
+void runOnThreads(std::int64_t count, int threads, const std::function<void(std::int64_t)>& job);
+
 /// For printing: `value` to so many decimals.
 inline double rounded(double value, int decimals) {
     const double scale = std::pow(10, decimals);

@@ -10,14 +10,8 @@
 namespace slots {
 namespace {
 
-using Thresholds = std::array<int, BONUS_STEPS>;
-
-// A roll from 0 to 100 must beat the garage's threshold, but only reach that of the single-scene games.
-constexpr Thresholds GARAGE_THRESHOLDS{20, 35, 50, 65, 80};
-constexpr Thresholds SINGLE_SCENE_THRESHOLDS{10, 35, 50, 65, 80};
-
 int roll(Random& random) {
-    return random.between(0, 100);
+    return random.between(0, HIGHEST_ROLL);
 }
 
 /// `step` counts from 0.
