@@ -99,7 +99,8 @@ std::vector<PickGame> pickGames() {
 }
 
 PickValues longestList(const PickGame& game) {
-    PickValues values{3, 12, 17, 25, 8, 20, 1, 5};
+    // 45 is the highest win of a pick.
+    PickValues values{3, 12, 17, 45, 8, 20, 1, 5};
     values.resize(game.picks.size());
     if (!game.hasSuperBonus) values.back() = LOST_PICK;
     return values;
