@@ -46,18 +46,20 @@ std::vector<double> bellTable(double centre, double spread, int length) {
     const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
     const int shared = HUNDREDTHS - LEAST_CHANCE * length;
     std::vector<int> hundredths;
+    hundredths.reserve(weights.size());
     for (const double weight : weights)
         hundredths.push_back(LEAST_CHANCE + static_cast<int>(std::lround(shared * weight / sum)));
     *std::ranges::max_element(hundredths) +=
         HUNDREDTHS - std::accumulate(hundredths.begin(), hundredths.end(), 0);
     std::vector<double> percents;
+    percents.reserve(hundredths.size());
     for (const int chance : hundredths) percents.push_back(chance / 100.0);
     return percents;
 }
 
 /// A point of the search is in two parts: per step a bell's centre and spread, and the failure chances of
 /// the five steps and of the super bonus.
-constexpr std::size_t TABLE_DIMENSIONS = 2 * BONUS_STEPS;
+constexpr std::size_t TABLE_DIMENSIONS = std::size_t{2} * BONUS_STEPS;
 constexpr std::size_t FAILURE_DIMENSIONS = BONUS_STEPS + 1;
 
 void setTables(const Point& x, BonusGameConfiguration& odds) {
@@ -128,7 +130,7 @@ double strayOf(const std::vector<std::pair<const MachineRates*, bool>>& ways,
 }
 
 /// Nelder and Mead's simplex search for a low point of `cost`.
-Point lowPointNear(const std::function<double(const Point&)>& cost, Point start, double size,
+Point lowPointNear(const std::function<double(const Point&)>& cost, const Point& start, double size,
                    int iterations) {
     const std::size_t n = start.size();
     std::vector<Point> points{start};
@@ -137,6 +139,7 @@ Point lowPointNear(const std::function<double(const Point&)>& cost, Point start,
         points.back()[axis] += size;
     }
     std::vector<double> costs;
+    costs.reserve(points.size());
     for (const Point& point : points) costs.push_back(cost(point));
     const auto towards = [&](const Point& from, const Point& to, double share) {
         Point point(n);
