@@ -25,6 +25,7 @@ TEST_F(BonusValues, AreWhatTheGamesPayAsTheyArePlayed) {
     constexpr std::int64_t SPINS = 1'500'000;
     constexpr int FIVE_PICKS = 1;
     constexpr int FOUR_PICKS_AND_A_SAVE = 2;
+    constexpr int FIVE_PICKS_AND_A_SAVE = 5;
     constexpr int YUMMY_FRUITS = 16;
     for (const bool kaldor : {false, true}) {
         appData.bonusGameConfiguration = loadBonusGameConfiguration(data, kaldor);
@@ -32,6 +33,7 @@ TEST_F(BonusValues, AreWhatTheGamesPayAsTheyArePlayed) {
         for (const auto& [machine, maxBet] : {std::pair{FIVE_PICKS, false},
                                               {FOUR_PICKS_AND_A_SAVE, false},
                                               {FOUR_PICKS_AND_A_SAVE, true},
+                                              {FIVE_PICKS_AND_A_SAVE, true},
                                               {YUMMY_FRUITS, false},
                                               {MY_GARAGE_MACHINE, false}}) {
             Random random(5);
