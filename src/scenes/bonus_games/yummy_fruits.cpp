@@ -16,7 +16,7 @@ constexpr Millis OPEN_TIME = 200ms;
 constexpr Millis COUNTER_TIME = 1000ms;
 constexpr Millis LOSE_DELAY = 4000ms;
 
-/// Five bands of five multiples each; picture 1 is the richest.
+/// Bands of five multiples each, from 1 up; picture 1 is the richest, and shows every multiple from 21 up.
 std::string fruitFor(int coefficient) {
     return fmt::format("bonus_object_{}", std::max(1, 5 - (coefficient - 1) / 5));
 }
