@@ -37,7 +37,7 @@ TEST(SideGameTables, ReadsTheWheelAndRefusesOneThatTheSceneCannotShow) {
 
 TEST(SideGameTables, RefusesOddsForACardThatDoesNotExist) {
     for (const auto& [from, to] :
-         {std::pair{"0.98, 0]", "0.97, 0.01]"}, {"[0, 0.93", "[0.01, 0.92"}, {"card_9", "card_99"}})
+         {std::pair{"0.98, 0]", "0.97, 0.01]"}, {"[0, 0.0189", "[0.01, 0.0089"}, {"card_9", "card_99"}})
         EXPECT_THROW(readDoubleGameProbabilities(shipped("double_game.json", from, to)), DataError) << to;
 }
 

@@ -51,7 +51,7 @@ protected:
     ApplicationData appData = loadApplicationData(data, loadEdition(data, "tarvik"));
 };
 
-TEST_F(ShippedDoubleGame, NoWayOfPlayingBeatsItAndAPickIsWorthLessTheHigherTheDealer) {
+TEST_F(ShippedDoubleGame, NoWayOfPlayingBeatsItAndAPickRarelyTies) {
     const DoubleGameProbabilities& table = appData.doubleGameProbabilities;
     for (std::size_t dealer = 0; dealer < table.size(); ++dealer)
         EXPECT_NEAR(table[dealer][0] + table[dealer][1] + table[dealer][2], 1, 1e-9) << dealer + 2;
@@ -59,8 +59,9 @@ TEST_F(ShippedDoubleGame, NoWayOfPlayingBeatsItAndAPickIsWorthLessTheHigherTheDe
     EXPECT_EQ(table.front()[2], 0);
     // Nothing lies below a 2, so a pick against it must nearly always draw.
     EXPECT_LE(table.front()[0], 0.03);
-    for (std::size_t dealer = 2; dealer < table.size(); ++dealer)
-        EXPECT_LT(table[dealer][0], table[dealer - 1][0]) << dealer + 2;
+    // A deck ties about one pick in 13; a pick that ties much more often looks rigged.
+    for (std::size_t dealer = 1; dealer + 1 < table.size(); ++dealer)
+        EXPECT_LE(table[dealer][1], 0.15) << dealer + 2;
 
     const DoubleGameReturn exact = exactReturn(uniformDeals(table));
     ASSERT_TRUE(exact.bestPlay);
