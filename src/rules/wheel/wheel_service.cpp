@@ -19,9 +19,8 @@ constexpr Odds EVEN_ODDS{0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125, 0.125}
 int WheelService::getSectorForRotation(double rotation) const {
     if (rotation < 0) throw std::invalid_argument("WHEEL_SERVICE: NEGATIVE ROTATION VALUE!");
     const double underPointer = FULL_TURN - reducedAngle(rotation);
-    const double sectorAngle = FULL_TURN / config_.totalSectors;
     for (int sector = config_.totalSectors; sector > 1; --sector) {
-        if (std::abs(underPointer - (sector - 1) * sectorAngle) <= sectorAngle / 2) return sector;
+        if (std::abs(underPointer - sectorCentre(sector)) <= sectorWidth() / 2) return sector;
     }
     return 1;
 }
@@ -44,7 +43,7 @@ WheelPrize WheelService::getPrize(double rotation, Status status) const {
 }
 
 double WheelService::determineDeltaRotationForInnerWheelMask(double rotation) const {
-    return truncatedAngle(std::remainder(rotation, FULL_TURN / config_.totalSectors));
+    return truncatedAngle(std::remainder(rotation, sectorWidth()));
 }
 
 }  // namespace slots

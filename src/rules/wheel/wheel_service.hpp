@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 
+#include "rules/wheel/angles.hpp"
 #include "rules/wheel/wheel_config.hpp"
 
 namespace slots {
@@ -24,6 +25,10 @@ public:
 
     /// The sector under the pointer; a border counts for the higher one. Throws for a negative angle.
     int getSectorForRotation(double rotation) const;
+    /// Where the disc art has the middle of that sector: degrees clockwise from its top. The art is drawn
+    /// from this, so that the pointer shows what is paid.
+    double sectorCentre(int sector) const { return (sector - 1) * sectorWidth(); }
+    double sectorWidth() const { return FULL_TURN / config_.totalSectors; }
     const WheelSectorPayout& getPayoutForSector(int sector) const;
     int getMoneyMultiplierForStatus(Status status) const { return config_.moneyMultiplierForStatus[status]; }
     /// Entry k is the chance of stopping turned by k sectors, so the list runs against the order of the

@@ -42,15 +42,14 @@ Json spaced(const std::string& caption) {
 Json paintWheelSectors(const PainterCall& call) {
     const WheelConfig config = wheelOf(call);
     const WheelService wheel(config, WheelKind::classic);
-    const double angle = FULL_TURN / config.totalSectors;
     Json::Array layers;
     for (int sector = 1; sector <= config.totalSectors; ++sector) {
         const auto& [money, item] = wheel.getPayoutForSector(sector);
         layers.emplace_back(
             Json::Object{{"use", call.arguments.get<std::string>("each")},
-                         {"rotate", (sector - 1) * angle},
+                         {"rotate", wheel.sectorCentre(sector)},
                          {"sector", sector},
-                         {"angle", angle},
+                         {"angle", wheel.sectorWidth()},
                          {"money", money},
                          {std::holds_alternative<Boost>(item.type) ? "boost" : "charm",
                           std::visit([](auto type) { return typeNumber(type); }, item.type)}});
