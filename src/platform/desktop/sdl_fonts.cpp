@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "platform/line_breaks.hpp"
+
 namespace slots::platform {
 namespace {
 
@@ -53,8 +55,14 @@ SurfacePtr SdlFonts::render(const TextRequest& request) {
     if (request.text.empty()) return nullptr;
     if (!hasEveryLetter(face, request.text)) face = font(FALLBACK_FONT, request.pixelSize);
     TTF_SetFontWrappedAlign(face, wrappedAlign(request.align));
+    // The font's own wrapping cuts a word that is wider than a line wherever it runs out of room.
+    const std::string lines = breakLines(request.text, request.wrapWidth, [face](const std::string& line) {
+        int width = 0;
+        TTF_SizeUTF8(face, line.c_str(), &width, nullptr);
+        return width;
+    });
     constexpr SDL_Color WHITE{255, 255, 255, 255};
-    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(face, request.text.c_str(), WHITE, request.wrapWidth));
+    return SurfacePtr(TTF_RenderUTF8_Blended_Wrapped(face, lines.c_str(), WHITE, 0));
 }
 
 }  // namespace slots::platform

@@ -83,7 +83,9 @@ private:
         if (pageView_) step("clearContentDisplayGroup");
         step("load" + pageTitle(page) + "Page");
         app.shared.userUI.lastStorePage = currentPage_ = page;
-        pageView_.emplace(*this, *content_, contentOf(page, app.userFacadeService->refresh()),
+        // Only the credits page reads the record afresh, which also forgets where the lobby's wall stood.
+        const UserRecord& player = page == StorePage::credits ? app.userFacadeService->refresh() : user();
+        pageView_.emplace(*this, *content_, contentOf(page, player),
                           [this, page](int pack) { buy(page, pack); });
         for (const auto& [tabPage, tab] : tabs_) {
             tab->setFrame(

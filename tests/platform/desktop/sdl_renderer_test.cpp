@@ -108,5 +108,15 @@ TEST_F(SdlRendererTest, WrapsTextAndFallsBackForLettersThatAFontLacks) {
     EXPECT_EQ(renderer.loadTexture(folder.path() / "absent.png"), nullptr);
 }
 
+TEST_F(SdlRendererTest, BreaksALongPathAfterASlashAndNotWithinAName) {
+    const auto sizeOf = [&](std::string text, int wrapWidth) {
+        return renderer.renderText({std::move(text), "body", 20, wrapWidth})->size();
+    };
+    // Room for all but the end of the file's name.
+    const int room = sizeOf("/root/.local/share/slots/mail/message-", 0).width + 1;
+    EXPECT_EQ(sizeOf("/root/.local/share/slots/mail/message-1.eml", room),
+              sizeOf("/root/.local/share/slots/mail/\nmessage-1.eml", 0));
+}
+
 }  // namespace
 }  // namespace slots::platform

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/machine_catalogue.hpp"
+#include "scenes/routes/buffs.hpp"
 #include "scenes/routes/loading.hpp"
 #include "scenes/routes/machine.hpp"
 #include "scenes/routes/store.hpp"
@@ -85,15 +86,17 @@ TEST(Lobby, OnlyATapOnAnOpenMachineLeadsInAndTheWallWaitsWhereItStood) {
     EXPECT_NEAR(screenX(game, "kolobok"), 73.6, 1e-6);
 }
 
-// Whatever reads the record afresh into the shared copy forgets the wall: a spin, or the store.
+// Whatever reads the record afresh into the shared copy forgets the wall: a spin, or the store's credits
+// page.
 TEST(Lobby, TheWallWaitsOnlyThroughAVisitThatReadsNoFreshRecord) {
     struct Case {
         const char* edition;
         const char* machine;  // the third on the first page
         Matrix noWin;
+        bool hasCharms;
     };
-    for (const Case& kind : {Case{"tarvik", "alpinist", tour::classic_play::NO_WIN},
-                             Case{"ombrel", "asia", tour::video_play::NO_WIN}}) {
+    for (const Case& kind : {Case{"tarvik", "alpinist", tour::classic_play::NO_WIN, true},
+                             Case{"ombrel", "asia", tour::video_play::NO_WIN, false}}) {
         SCOPED_TRACE(kind.machine);
         Harness game({.edition = kind.edition, .level = 30});
         const std::string scene{machineDestination(game.app().machineCatalogue->get(kind.machine)).name};
@@ -126,6 +129,18 @@ TEST(Lobby, TheWallWaitsOnlyThroughAVisitThatReadsNoFreshRecord) {
                     start, 1e-6);
         const double back = visit([] {});
         EXPECT_NEAR(back, dragged, 1e-6);
+        if (kind.hasCharms) {
+            // The charms overlay's buy-more button opens the store on its charms page.
+            const double afterCharms = visit([&] {
+                game.tap("buffsBtn");
+                game.waitForOverlay(BUFFS_OVERLAY.name);
+                game.tap("buyMoreBtn");
+                game.waitForOverlay(STORE_OVERLAY.name);
+                game.tap("closeBtn");
+                game.waitForOverlay("");
+            });
+            EXPECT_NEAR(afterCharms, dragged, 1e-6);
+        }
     }
 }
 

@@ -65,6 +65,8 @@ TEST(Store, AFirstPurchaseGetsItsBonusOnceAndTheAmountsOfTheOldStatus) {
         EXPECT_THAT(user.stuckPurchases, testing::IsEmpty());
         EXPECT_FALSE(game.sees("bonusLabel"));
         EXPECT_EQ(textOf(game, "total1"), "8,000,000") << "silver by now";
+        game.tap("charmsTab");
+        EXPECT_EQ(textOf(game, "total2"), "26") << "the charms page reads no record, yet knows the status";
     }
 }
 

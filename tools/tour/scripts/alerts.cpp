@@ -10,8 +10,14 @@ void alertsScripts(Scripts& scripts) {
                            "Please check your account settings and Internet connection",
                            {"Cancel", "Try again"}});
         dialogs.showAlert({"Do you like the game?", "", {"Rate it", "Later", "No, thanks"}});
-        for (const auto& [moment, button] :
-             {std::pair{"one-button", "OK"}, {"two-buttons", "Cancel"}, {"three-buttons", "Later"}}) {
+        // What the desktop's mail stand-in says.
+        dialogs.showAlert({"Message saved",
+                           "Open it in your mail program to send it:\n"
+                           "/root/.local/share/slots/tarvik/mail/message-1.eml"});
+        for (const auto& [moment, button] : {std::pair{"one-button", "OK"},
+                                             {"two-buttons", "Cancel"},
+                                             {"three-buttons", "Later"},
+                                             {"long-path", "OK"}}) {
             game.waitForAlert();
             game.picture(moment);
             game.answerAlert(button);
