@@ -113,9 +113,9 @@ TEST_F(SdlRendererTest, BreaksALongPathAfterASlashAndNotWithinAName) {
         return renderer.renderText({std::move(text), "body", 20, wrapWidth})->size();
     };
     // Room for all but the end of the file's name.
-    const int room = sizeOf("/root/.local/share/slots/mail/message-", 0).width + 1;
-    EXPECT_EQ(sizeOf("/root/.local/share/slots/mail/message-1.eml", room),
-              sizeOf("/root/.local/share/slots/mail/\nmessage-1.eml", 0));
+    const int room = sizeOf("/home/player/.local/share/slots/mail/message-", 0).width + 1;
+    EXPECT_EQ(sizeOf("/home/player/.local/share/slots/mail/message-1.eml", room),
+              sizeOf("/home/player/.local/share/slots/mail/\nmessage-1.eml", 0));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void alertsScripts(Scripts& scripts) {
         // What the desktop's mail stand-in says.
         dialogs.showAlert({"Message saved",
                            "Open it in your mail program to send it:\n"
-                           "/root/.local/share/slots/tarvik/mail/message-1.eml"});
+                           "/home/player/.local/share/slots/tarvik/mail/message-1.eml"});
         for (const auto& [moment, button] : {std::pair{"one-button", "OK"},
                                              {"two-buttons", "Cancel"},
                                              {"three-buttons", "Later"},
