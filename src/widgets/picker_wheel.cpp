@@ -22,8 +22,8 @@ constexpr int FRAMES_PER_ROW = 5;
 constexpr double SQUASH = 0.01;
 constexpr double FADING = 0.006;
 constexpr double SMALLEST_SCALE = 0.1;
-/// Of the background, which hides the labels.
-constexpr double RIM = 4;
+/// A label that would fade further keeps the alpha that it has.
+constexpr double LEAST_ALPHA = 0.01;
 
 }  // namespace
 
@@ -32,24 +32,33 @@ PickerWheel::PickerWheel(stage::Scope& parentScope, stage::Group& parent, Picker
     drum_ = parent.addGroup(options_.centre);
     const Size size = options_.backgroundSize;
     drum_->addImage(options_.backgroundFrame, {}, size);
-    labelGroup_ = drum_->addGroup();
-    labelGroup_->clip = Box::around({}, {size.width, size.height - 2 * RIM});
-    labelGroup_->isTouchable = false;
-    drum_->addImage(options_.overlayFrame);
-    drum_->addRect(Box::around({}, {options_.touchWidth, size.height}), Color::clear())->name = options_.name;
-    drum_->setTouchListener([this](const stage::TouchEvent& event) {
+    scroller_ = drum_->addGroup();
+    scroller_->mask = stage::Mask{.frame = options_.reel2Mask};
+    strip_ = scroller_->addRect(Box::around({}, {options_.touchWidth, size.height}), Color::clear());
+    strip_->name = options_.name;
+    // Its mask does not limit where it is touched: a number that the mask hides still takes the finger.
+    scroller_->setTouchListener([this](const stage::TouchEvent& event) {
         onTouch(event);
         return true;
     });
+    fadingLabels_ = drum_->addGroup();
+    fadingLabels_->mask = stage::Mask{.frame = options_.reel1Mask};
+    fadingLabels_->isTouchable = false;
+    drum_->addImage(options_.overlayFrame);
     scope_.onFrame([this](Millis /*time*/) { onFrame(); });
 }
 
 void PickerWheel::setLabels(int count, int value) {
     enter(Motion::Resting);
-    labelGroup_->removeChildren();
+    for (const Label& label : labels_) label.front->removeSelf();
+    fadingLabels_->removeChildren();
     labels_.clear();
-    for (int number = 1; number <= count; ++number)
-        labels_.push_back(labelGroup_->addText(scope_.stage(), std::to_string(number), {}, options_.font));
+    for (int number = 1; number <= count; ++number) {
+        const auto add = [&](stage::Group& group) {
+            return group.addText(scope_.stage(), std::to_string(number), {}, options_.font);
+        };
+        labels_.push_back({.front = add(*scroller_), .fading = add(*fadingLabels_)});
+    }
     startValue_ = value;
     offset_ = 0;
     reportedValue_.reset();
@@ -114,6 +123,7 @@ void PickerWheel::onFrame() {
             moveTo(std::lerp(offset_, turnTarget_, 1.0 / turnFramesLeft_--));
             break;
     }
+    if (placedAt_ != offset_) placeLabels();
     reportValue();
 }
 
@@ -150,7 +160,6 @@ void PickerWheel::enter(Motion motion) {
 
 void PickerWheel::moveTo(double offset) {
     offset_ = offset;
-    placeLabels();
 }
 
 void PickerWheel::reportValue() {
@@ -161,14 +170,33 @@ void PickerWheel::reportValue() {
     if (changed && callbackEnabled_ && options_.callBack) options_.callBack(now);
 }
 
-void PickerWheel::placeLabels() const {
+void PickerWheel::placeLabels() {
+    placedAt_ = offset_;
+    // Both groups move with the drum; the strip and the masks are put back in place against it.
+    scroller_->y = fadingLabels_->y = offset_;
+    strip_->y = -offset_;
+    scroller_->mask->position.y = fadingLabels_->mask->position.y = -offset_;
     int row = 1 - startValue_;
-    for (const stage::TextPtr& label : labels_) {
+    for (const Label& label : labels_) {
         const double distance = std::remainder(row++ * ROW_HEIGHT + offset_, count() * ROW_HEIGHT);
-        label->isVisible = std::abs(distance) < options_.backgroundSize.height / 2 + ROW_HEIGHT;
-        label->y = distance;
-        label->yScale = std::max(1 - std::abs(distance) * SQUASH, SMALLEST_SCALE);
-        label->alpha = std::max(1 - std::abs(distance) * FADING, 0.0);
+        const bool shown = std::abs(distance) < options_.backgroundSize.height / 2 + ROW_HEIGHT;
+        label.front->isVisible = label.fading->isVisible = shown;
+        if (!shown) continue;
+        // A label is squashed towards the centre line, about its edge farther from it; one exactly on the
+        // line stays as it was.
+        if (distance != 0) {
+            const double edge = distance < 0 ? 0 : 1;
+            const double scale = std::max(1 - std::abs(distance) * SQUASH, SMALLEST_SCALE);
+            for (stage::Text* copy : {label.front.get(), label.fading.get()}) {
+                copy->anchorY = edge;
+                copy->yScale = scale;
+            }
+            if (const double alpha = 1 - std::abs(distance) * FADING; alpha > LEAST_ALPHA)
+                label.fading->alpha = alpha;
+        }
+        // The anchored edge lies where it would were the label not squashed.
+        for (stage::Text* copy : {label.front.get(), label.fading.get()})
+            copy->y = distance - offset_ + (copy->anchorY - 0.5) * copy->height();
     }
 }
 

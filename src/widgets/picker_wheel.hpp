@@ -23,6 +23,9 @@ struct PickerWheelOptions {
     /// Half the height of the band around the centre line in which a touch may begin.
     double touchHeight = 0;
     stage::TextStyle font{};
+    /// Centred on the drum: where the labels show as they fade, and where they show at full strength.
+    stage::Frame reel1Mask{};
+    stage::Frame reel2Mask{};
     /// Touches arrive mirrored.
     bool isRotated = false;
 
@@ -35,6 +38,10 @@ struct PickerWheelOptions {
 
 /// A drum of the numbers from 1 up, which wraps around, runs on after a flick and rests on whole rows.
 /// A new drum takes touches, and reports nothing until its owner switches the reports on.
+///
+/// Each number is drawn twice, alike: at full strength in the scroller, which takes the touches, and in
+/// front of that, fading with its distance from the centre line. Each shows only through its own mask, but
+/// a touch on a number reaches the scroller also where its mask hides it.
 class PickerWheel {
 public:
     static constexpr double ROW_HEIGHT = 18;
@@ -55,6 +62,9 @@ public:
     /// In content units from where the labels were set; grows as the drum moves down.
     double offset() const { return offset_; }
     int count() const { return static_cast<int>(labels_.size()); }
+    /// The two pictures of the number `value`.
+    const stage::Text& frontLabel(int value) const { return *labels_.at(value - 1).front; }
+    const stage::Text& fadingLabel(int value) const { return *labels_.at(value - 1).fading; }
 
 private:
     enum class Motion { Resting, Dragged, Coasting, Creeping, Turning };
@@ -67,13 +77,23 @@ private:
     void enter(Motion motion);
     void moveTo(double offset);
     void reportValue();
-    void placeLabels() const;
+    void placeLabels();
+
+    struct Label {
+        stage::TextPtr front;
+        stage::TextPtr fading;
+    };
 
     stage::Scope scope_;
     PickerWheelOptions options_;
     stage::GroupPtr drum_;
-    stage::GroupPtr labelGroup_;
-    std::vector<stage::TextPtr> labels_;
+    /// Moves with the drum, and holds the touch strip, which stays in place, and the front labels.
+    stage::GroupPtr scroller_;
+    stage::RectPtr strip_;
+    stage::GroupPtr fadingLabels_;
+    std::vector<Label> labels_;
+    /// Where the labels were last placed.
+    std::optional<double> placedAt_;
     int startValue_ = 1;
     bool touchEnabled_ = true;
     bool callbackEnabled_ = false;

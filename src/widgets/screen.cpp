@@ -63,6 +63,10 @@ stage::ImageSheet Screen::getImageSheet(std::string_view packName, std::string_v
     return getImageSheet(pack(packName), sheetName);
 }
 
+stage::Frame Screen::getImage(std::string_view path) const {
+    return app.imageSheets->getImage(path);
+}
+
 stage::ImageSheet Screen::getJPGImageSheet(const Pack& pack, std::string_view sheetName) const {
     return app.imageSheets->getJPGImageSheet(pack, sheetName);
 }

@@ -67,6 +67,8 @@ public:
     /// A sheet of the edition's bitmap-font pack.
     stage::ImageSheet bitmapFont(std::string_view sheetName) const;
     stage::ImageSheet bitmapFont(FontRole role) const;
+    /// A built-in picture of its own, such as a mask.
+    stage::Frame getImage(std::string_view path) const;
 
     /// A button that clicks whenever it is pressed, and acts on release while `userActionEnabled`. It uses
     /// the button's `onPress` and `onRelease`, and leaves `onEvent` free.

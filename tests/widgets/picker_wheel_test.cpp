@@ -17,13 +17,16 @@ class PickerWheelTest : public BareGameTest {
 protected:
     PickerWheelTest() { start(); }
 
-    /// A drum taller than the screen, so that a touch can reach it beyond the band where one may begin.
-    PickerWheel& addWheel(int labels, int value, Point centre = {240, 160}) {
+    /// By default a drum taller than the screen, so that a touch can reach it beyond the band where one may
+    /// begin.
+    PickerWheel& addWheel(int labels, int value, Point centre = {240, 160}, double height = 600) {
         wheel.emplace(screen().scene().scope, view(),
                       PickerWheelOptions{.centre = centre,
-                                         .backgroundSize = {60, 600},
+                                         .backgroundSize = {60, height},
                                          .touchWidth = 60,
                                          .touchHeight = fromArt(840),
+                                         .reel1Mask = FADING_MASK,
+                                         .reel2Mask = FRONT_MASK,
                                          .callBack = [this](int lines) { reported.push_back(lines); },
                                          .scrollBeginCallback = [this] { ++begun; },
                                          .scrollEndCallback = [this] { ++ended; }});
@@ -44,6 +47,9 @@ protected:
         touch(stage::TouchPhase::ended, {from.x, from.y + distance});
     }
 
+    static inline const stage::Frame FADING_MASK{.size = {50, 140}};
+    static inline const stage::Frame FRONT_MASK{.size = {50, 20}};
+
     std::optional<PickerWheel> wheel;
     std::vector<int> reported;
     int begun = 0;
@@ -63,6 +69,80 @@ TEST_F(PickerWheelTest, ATouchMustBeginWithinTheBandAroundTheCentreLine) {
     run(1s);
     EXPECT_EQ(begun, 1);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(drum.value(), 12);
+}
+
+TEST_F(PickerWheelTest, EachNumberHasACopyAtFullStrengthAndOneThatFadesEachUnderItsOwnMask) {
+    PickerWheel& drum = addWheel(20, 10);
+    drum.scroll(2);
+    run(3 * FRAME_TIME);
+    ASSERT_NEAR(drum.offset(), -10.8, 1e-9);
+    for (int value = 8; value <= 13; ++value) {
+        SCOPED_TRACE(value);
+        const stage::Text& front = drum.frontLabel(value);
+        const stage::Text& fading = drum.fadingLabel(value);
+        const double distance = std::abs((value - 10) * ROW - 10.8);
+        EXPECT_EQ(front.alpha, 1);
+        EXPECT_NEAR(fading.alpha, 1 - distance * 0.006, 1e-9);
+        EXPECT_NEAR(fading.yScale, 1 - distance * 0.01, 1e-9);
+        EXPECT_EQ(front.contentBounds(), fading.contentBounds());
+    }
+    // The masks stay centred on the drum while the labels under them move.
+    const Point centre = view().localToContent({240, 160});
+    for (const auto& [label, frame] :
+         {std::pair(&drum.frontLabel(10), FRONT_MASK), {&drum.fadingLabel(10), FADING_MASK}}) {
+        const stage::Group& group = *label->parent();
+        ASSERT_TRUE(group.mask);
+        EXPECT_EQ(group.mask->frame, frame);
+        EXPECT_EQ(group.localToContent(group.mask->position), centre);
+    }
+}
+
+TEST_F(PickerWheelTest, ALabelIsSquashedAboutItsEdgeFartherFromTheCentreLine) {
+    PickerWheel& drum = addWheel(20, 10);
+    run();
+    // A turn moves the drum up by a fifth of a row in each frame, and ends on the row line.
+    drum.scroll(1);
+    std::optional<Box> above;
+    std::optional<Box> below;
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        run();
+        const Box upper = drum.frontLabel(8).contentBounds();
+        const Box lower = drum.fadingLabel(12).contentBounds();
+        if (above) {
+            EXPECT_NEAR(upper.yMin - above->yMin, -0.2 * ROW, 1e-9) << "the upper edge of one above";
+            EXPECT_NEAR(lower.yMax - below->yMax, -0.2 * ROW, 1e-9) << "the lower edge of one below";
+            EXPECT_GT(std::abs(upper.yMax - above->yMax - -0.2 * ROW), 0.1) << "the near edge is squashed";
+        }
+        above = upper, below = lower;
+    }
+    const double yScale = drum.frontLabel(11).yScale;
+    const double alpha = drum.fadingLabel(11).alpha;
+    run();
+    ASSERT_EQ(drum.offset(), -ROW);
+    EXPECT_EQ(drum.frontLabel(11).yScale, yScale) << "one exactly on the line stays as it was";
+    EXPECT_EQ(drum.fadingLabel(11).alpha, alpha);
+    EXPECT_NEAR(yScale, 1 - 0.2 * ROW * 0.01, 1e-9);
+}
+
+TEST_F(PickerWheelTest, ATouchOnANumberTurnsTheDrumAlsoBeyondTheStrip) {
+    // The strip reaches 50 units from the centre line, and the labels show, as far as the masks let them, a
+    // row beyond that.
+    PickerWheel& drum = addWheel(20, 10, {240, 160}, 100);
+    run();
+    const Box label = drum.frontLabel(13).contentBounds();
+    const Point onIt{240, (std::max(label.yMin, 210.0) + label.yMax) / 2};
+    ASSERT_GT(onIt.y, 210);
+    ASSERT_LT(onIt.y, label.yMax);
+
+    slowDrag({label.xMax + 2, onIt.y}, -2 * ROW);
+    run(1s);
+    EXPECT_EQ(begun, 0) << "beside the number, at the same height";
+
+    slowDrag(onIt, -2 * ROW);
+    run(1s);
+    EXPECT_EQ(begun, 1);
     EXPECT_EQ(drum.value(), 12);
 }
 

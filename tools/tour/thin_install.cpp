@@ -23,7 +23,7 @@ Launch thinInstall(std::vector<std::string> missingPacks, Launch launch) {
         const fs::path baked = platform::defaultResourceFolder();
         const fs::path own = device.files.fullPath({platform::Folder::resources, "resource"});
         fs::create_directory(own);
-        for (const char* folder : {"audio", "fonts"})
+        for (const char* folder : {"audio", "fonts", "imageMasks"})
             fs::create_directory_symlink(baked / folder, own.parent_path() / folder);
         for (const auto& pack : fs::directory_iterator(baked / "resource")) {
             const std::string name = pack.path().filename();

@@ -39,6 +39,13 @@ stage::ImageSheet ImageSheetService::getJPGImageSheet(const Pack& pack, std::str
     return load(pack, sheetName, "jpg");
 }
 
+stage::Frame ImageSheetService::getImage(std::string_view path) {
+    std::shared_ptr<const platform::Texture> image = texture({Folder::resources, std::string(path)});
+    if (!image) throw DataError(fmt::format("{}: there is no such picture", path));
+    const PixelSize pixels = image->size();
+    return {.texture = std::move(image), .size = {double(pixels.width), double(pixels.height)}};
+}
+
 stage::ImageSheet ImageSheetService::load(const Pack& pack, std::string_view sheetName,
                                           std::string_view extension) {
     const std::string sheetPath = fmt::format("{}/{}", pack.folder(), sheetName);

@@ -23,6 +23,8 @@ public:
 
     stage::ImageSheet getImageSheet(const Pack& pack, std::string_view sheetName);
     stage::ImageSheet getJPGImageSheet(const Pack& pack, std::string_view sheetName);
+    /// A picture of its own among the built-in resources, such as "imageMasks/x.png", at one pixel per unit.
+    stage::Frame getImage(std::string_view path);
 
 private:
     stage::ImageSheet load(const Pack& pack, std::string_view sheetName, std::string_view extension);

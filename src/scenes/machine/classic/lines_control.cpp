@@ -35,6 +35,8 @@ PickerWheelOptions LinesControl::wheelOptions() {
             .touchWidth = fromArt(220),
             .touchHeight = fromArt(840),
             .font = {.font = "display", .size = 18, .paint = LABEL_COLOR},
+            .reel1Mask = view_.screen.getImage("imageMasks/Layer_KolesoNegativ_(1)_3.png"),
+            .reel2Mask = view_.screen.getImage("imageMasks/Layer_KolesoNegativ_(2)_3.png"),
             .isRotated = view_.screen.app.constants.isRotated,
             .callBack = [this](int lines) { onLinesWheelChange(lines); },
             .scrollBeginCallback =
