@@ -163,7 +163,8 @@ BonusGameConfiguration searchOdds(const std::vector<MachineRates>& machines,
                                   const BonusGameConfiguration& shipped, const TuningOptions& options,
                                   bool kaldor, std::ostream& progress) {
     const Floors floors = floorsOf(options, kaldor);
-    constexpr int ITERATIONS = 3000;
+    constexpr int ITERATIONS = 2000;
+    constexpr int ROUNDS = 3;
     const auto ways = playedWays(machines, shipped);
     const int all = options.runs * options.starts;
     std::mutex found;
@@ -180,8 +181,9 @@ BonusGameConfiguration searchOdds(const std::vector<MachineRates>& machines,
             setOdds(point, floors, odds);
             return outsideBand(ways, odds, options);
         };
-        for (const double size : {1.0, 0.5, 0.2, 0.1, 0.05, 0.02})
-            x = lowPointNear(cost, x, size, ITERATIONS);
+        // The simplex settles in narrow valleys: it sets out again from where it stopped, wide again.
+        for (int round = 0; round < ROUNDS; ++round)
+            for (const double size : {1.0, 0.3, 0.1, 0.03}) x = lowPointNear(cost, x, size, ITERATIONS);
         const double mine = cost(x);
         const std::scoped_lock lock(found);
         if (mine < bestCost) {
