@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <numeric>
 #include <ostream>
@@ -127,8 +128,8 @@ std::vector<std::pair<const MachineRates*, bool>> playedWays(const std::vector<M
 
 /// The lowest and the highest return of the machines.
 struct Spread {
-    double lowest = INFINITY;
-    double highest = -INFINITY;
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
 };
 
 /// How far the machines fall outside the band: the worst of them, and a little of the rest. Inside the band
@@ -137,7 +138,7 @@ double outsideBand(const std::vector<std::pair<const MachineRates*, bool>>& ways
                    const BonusGameConfiguration& odds, const TuningOptions& options,
                    Spread* spread = nullptr) {
     const StepValues steps = stepValues(odds);
-    double worst = -INFINITY;
+    double worst = -std::numeric_limits<double>::infinity();
     double sum = 0;
     for (const auto& [machine, maxBet] : ways) {
         const double payback = paybackWith(*machine, odds, steps, maxBet);
