@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "content/bonus_game_tables.hpp"
@@ -70,7 +71,7 @@ TEST_F(ClassicPayback, TheLinesReturnWhatTheWeightsSay) {
     EXPECT_LT(played.error, 0.2);
 }
 
-TEST_F(ClassicPayback, EachKindOfGameReturns88To98PercentAtEitherBet) {
+TEST_F(ClassicPayback, EachKindOfGameReturns86To98AndAHalfPercentAtEitherBet) {
     constexpr int FOUR_PICKS_AND_A_SAVE = 2;
     constexpr int FIVE_PICKS_AND_A_SAVE = 5;
     constexpr int YUMMY_FRUITS = 16;
@@ -85,8 +86,10 @@ TEST_F(ClassicPayback, EachKindOfGameReturns88To98PercentAtEitherBet) {
                 const Statistics played =
                     play({.machineNum = machine, .kaldorMode = kaldor, .maxBet = maxBet},
                          {.spins = 1'000'000, .threads = 2});
-                EXPECT_NEAR(played.payback, 93, 5 + 2 * played.error)
-                    << "machine " << machine << ", Kaldor " << kaldor << ", max bet " << maxBet;
+                const std::string way =
+                    fmt::format("machine {}, Kaldor {}, max bet {}", machine, kaldor, maxBet);
+                EXPECT_GE(played.payback, 86 - 2 * played.error) << way;
+                EXPECT_LE(played.payback, 98.5 + 2 * played.error) << way;
             }
         }
     }
@@ -103,6 +106,12 @@ TEST_F(ClassicPayback, TheBonusGamesPayWhatTheirPaytablesPromise) {
                 std::find_if(step.rbegin(), step.rend(), [](double chance) { return chance > 0; }).base() -
                 step.begin());
         EXPECT_GE(most, 200) << kaldor;
+        // The super bonus is reached in at least 5 % of the five-pick games at the lowest bet, and won one
+        // time in 10; on the Kaldor odds, whose bonus games come more than twice as often, 1 % and 1 in 20.
+        double reached = 1;
+        for (const double failure : odds.probabilityOfFailureForGame1DependingOnStep) reached *= 1 - failure;
+        EXPECT_GE(reached, kaldor ? 0.01 : 0.05) << kaldor;
+        EXPECT_GE(1 - odds.probabilityOfFailureForGame2, kaldor ? 0.05 : 0.1) << kaldor;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <numeric>
 #include <ostream>
 
@@ -15,34 +17,35 @@
 #include "math/classic_player.hpp"
 #include "math/simplex.hpp"
 #include "platform/json.hpp"
+#include "rules/bonus/garage_rounds.hpp"
 
 namespace slots::math {
 namespace {
-
-constexpr double TARGET = 0.93;
 
 /// The highest win of each step: together they let a single-scene game pay 200 total bets.
 constexpr std::array<int, BONUS_STEPS> STEP_LENGTHS{20, 45, 45, 45, 45};
 /// Every win keeps at least this chance, in hundredths of a percent, so that each can come.
 constexpr int LEAST_CHANCE = 1;
 constexpr int HUNDREDTHS = 10'000;
-constexpr double LOWEST_FAILURE = 0.01;
-constexpr double HIGHEST_FAILURE = 0.95;
-/// The super bonus is won one time in two at most, and one in twenty at least.
+/// The super bonus is won one time in two at most.
 constexpr double LOWEST_SUPER_BONUS_FAILURE = 0.5;
-constexpr double HIGHEST_SUPER_BONUS_FAILURE = 0.95;
-/// The narrowest bell of wins, in wins.
-constexpr double NARROWEST = 1.5;
 
 double logistic(double x) {
     return 1 / (1 + std::exp(-x));
 }
 
-/// A bell of wins around `centre`, in percent with two decimals.
-std::vector<double> bellTable(double centre, double spread, int length) {
-    std::vector<double> weights;
+/// A table of wins from 1 to `length`, in percent with two decimals, whose chances grow or fall
+/// exponentially across it by `slope`, and on the garage's tools by `tools` more. With the two, a table
+/// takes any mean and any share of tools that a table of that length can have.
+std::vector<double> stepTable(double slope, double tools, int length) {
+    std::vector<double> exponents;
+    exponents.reserve(static_cast<std::size_t>(length));
     for (int win = 1; win <= length; ++win)
-        weights.push_back(std::exp(-0.5 * std::pow((win - centre) / spread, 2)));
+        exponents.push_back(slope * (win - 1) / (length - 1) + (toolForValue(win) ? tools : 0));
+    const double highest = *std::ranges::max_element(exponents);
+    std::vector<double> weights;
+    weights.reserve(exponents.size());
+    for (const double exponent : exponents) weights.push_back(std::exp(exponent - highest));
     const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
     const int shared = HUNDREDTHS - LEAST_CHANCE * length;
     std::vector<int> hundredths;
@@ -57,28 +60,39 @@ std::vector<double> bellTable(double centre, double spread, int length) {
     return percents;
 }
 
-/// A point of the search is in two parts: per step a bell's centre and spread, and the failure chances of
-/// the five steps and of the super bonus.
+/// A point of the search: per step the slope of its table and the lean of its tools; how the failures share
+/// out the chance not to reach the super bonus, per step; that chance; and the chance to lose the super
+/// bonus.
 constexpr std::size_t TABLE_DIMENSIONS = std::size_t{2} * BONUS_STEPS;
-constexpr std::size_t FAILURE_DIMENSIONS = BONUS_STEPS + 1;
+constexpr std::size_t DIMENSIONS = TABLE_DIMENSIONS + BONUS_STEPS + 2;
 
-void setTables(const Point& x, BonusGameConfiguration& odds) {
-    for (std::size_t step = 0; step < BONUS_STEPS; ++step) {
-        const int length = STEP_LENGTHS.at(step);
-        odds.probabilityOfPayoutInPercentsDependingOnPayout.at(step) = bellTable(
-            1 + (length - 1) * logistic(x[2 * step]), NARROWEST + 15 * logistic(x[2 * step + 1]), length);
-    }
+struct Floors {
+    double reached = 0;
+    double won = 0;
+};
+
+/// Rounded down, so that a chance to fail never rises and the floors hold in the file as they do here.
+double thousandthsBelow(double chance) {
+    return std::floor(1000 * chance + 1e-9) / 1000;
 }
 
-void setFailures(const Point& x, BonusGameConfiguration& odds) {
-    const auto between = [](double low, double high, double x) {
-        return std::round(1000 * (low + (high - low) * logistic(x))) / 1000;
-    };
+void setOdds(const Point& x, const Floors& floors, BonusGameConfiguration& odds) {
+    for (std::size_t step = 0; step < BONUS_STEPS; ++step)
+        odds.probabilityOfPayoutInPercentsDependingOnPayout.at(step) =
+            stepTable(10 * x[2 * step], 5 * x[2 * step + 1], STEP_LENGTHS.at(step));
+    // The five-pick game reaches the super bonus with a chance of at least the floor, and the steps share its
+    // logarithm out by their weights.
+    const double reached = floors.reached + (1 - floors.reached) * logistic(x[DIMENSIONS - 2] - 3);
+    std::array<double, BONUS_STEPS> weights{};
+    for (std::size_t step = 0; step < BONUS_STEPS; ++step)
+        weights.at(step) = std::exp(std::clamp(x[TABLE_DIMENSIONS + step], -20.0, 20.0));
+    const double sum = std::accumulate(weights.begin(), weights.end(), 0.0);
     for (std::size_t step = 0; step < BONUS_STEPS; ++step)
         odds.probabilityOfFailureForGame1DependingOnStep.at(step) =
-            between(LOWEST_FAILURE, HIGHEST_FAILURE, x[step]);
-    odds.probabilityOfFailureForGame2 =
-        between(LOWEST_SUPER_BONUS_FAILURE, HIGHEST_SUPER_BONUS_FAILURE, x.back());
+            thousandthsBelow(1 - std::pow(reached, weights.at(step) / sum));
+    const double mostFailure = 1 - floors.won;
+    odds.probabilityOfFailureForGame2 = thousandthsBelow(
+        mostFailure - (mostFailure - LOWEST_SUPER_BONUS_FAILURE) * logistic(x[DIMENSIONS - 1] - 3));
 }
 
 double paybackWith(const MachineRates& machine, const BonusGameConfiguration& configuration,
@@ -112,70 +126,81 @@ std::vector<std::pair<const MachineRates*, bool>> playedWays(const std::vector<M
     return ways;
 }
 
-/// How far the machines stray from the target: the worst of them, and a little of the rest. A super bonus
-/// that the five picks seldom reach counts as straying too.
-double strayOf(const std::vector<std::pair<const MachineRates*, bool>>& ways,
-               const BonusGameConfiguration& odds, const StepValues& steps, double leastReached) {
-    double reached = 1;
-    for (const double failure : odds.probabilityOfFailureForGame1DependingOnStep) reached *= 1 - failure;
-    const double unreached = 100 * std::max(0.0, leastReached - reached);
-    double worst = 0;
+/// The lowest and the highest return of the machines.
+struct Spread {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -std::numeric_limits<double>::infinity();
+};
+
+/// How far the machines fall outside the band: the worst of them, and a little of the rest. Inside the band
+/// it is below 0, by the room that the tightest machine has left.
+double outsideBand(const std::vector<std::pair<const MachineRates*, bool>>& ways,
+                   const BonusGameConfiguration& odds, const TuningOptions& options,
+                   Spread* spread = nullptr) {
+    const StepValues steps = stepValues(odds);
+    double worst = -std::numeric_limits<double>::infinity();
     double sum = 0;
     for (const auto& [machine, maxBet] : ways) {
-        const double stray = std::abs(paybackWith(*machine, odds, steps, maxBet) - TARGET);
-        worst = std::max(worst, stray);
-        sum += stray;
-    }
-    return worst + 0.05 * sum / static_cast<double>(ways.size()) + unreached;
-}
-
-/// The failure chances that suit these tables best, searched from `start`, which becomes them.
-double bestFailures(const std::vector<std::pair<const MachineRates*, bool>>& ways,
-                    BonusGameConfiguration& odds, double leastReached, Point& start) {
-    constexpr int ITERATIONS = 300;
-    const StepValues steps = stepValues(odds);
-    const auto cost = [&](const Point& x) {
-        setFailures(x, odds);
-        return strayOf(ways, odds, steps, leastReached);
-    };
-    for (const double size : {1.0, 0.2}) start = lowPointNear(cost, start, size, ITERATIONS);
-    return cost(start);
-}
-
-/// Searches the tables from many random starts, each on its own thread, and for each tables the failure
-/// chances that suit them best.
-BonusGameConfiguration search(const std::vector<MachineRates>& machines,
-                              const BonusGameConfiguration& shipped, const TuningOptions& options) {
-    constexpr int ITERATIONS = 1500;
-    const auto ways = playedWays(machines, shipped);
-    struct Found {
-        double cost = INFINITY;
-        BonusGameConfiguration odds;
-    };
-    std::vector<Found> found(static_cast<std::size_t>(options.starts));
-    runOnThreads(options.starts, options.threads, [&](std::int64_t start) {
-        Random random(options.seed * static_cast<std::uint64_t>(options.starts) +
-                      static_cast<std::uint64_t>(start));
-        BonusGameConfiguration odds = shipped;
-        Point failures(FAILURE_DIMENSIONS);
-        Point tables(TABLE_DIMENSIONS);
-        for (double& axis : tables) axis = 6 * random.uniform() - 3;
-        const auto cost = [&](const Point& x) {
-            setTables(x, odds);
-            Point tried = failures;
-            return bestFailures(ways, odds, options.leastSuperBonusReached, tried);
-        };
-        for (const double size : {1.0, 0.3}) {
-            tables = lowPointNear(cost, tables, size, ITERATIONS);
-            setTables(tables, odds);
-            bestFailures(ways, odds, options.leastSuperBonusReached, failures);
+        const double payback = paybackWith(*machine, odds, steps, maxBet);
+        const double outside = std::max(options.lowest - payback, payback - options.highest);
+        worst = std::max(worst, outside);
+        sum += outside;
+        if (spread) {
+            spread->lowest = std::min(spread->lowest, payback);
+            spread->highest = std::max(spread->highest, payback);
         }
-        Found& mine = found[static_cast<std::size_t>(start)];
-        mine.cost = bestFailures(ways, odds, options.leastSuperBonusReached, failures);
-        mine.odds = odds;
-    });
-    return std::ranges::min_element(found, {}, &Found::cost)->odds;
+    }
+    return worst + 0.02 * sum / static_cast<double>(ways.size());
 }
+
+Floors floorsOf(const TuningOptions& options, bool kaldor) {
+    return {.reached = options.leastSuperBonusReached.value_or(kaldor ? 0.01 : 0.05),
+            .won = options.leastSuperBonusWon.value_or(kaldor ? 0.05 : 0.1)};
+}
+
+}  // namespace
+
+BonusGameConfiguration searchOdds(const std::vector<MachineRates>& machines,
+                                  const BonusGameConfiguration& shipped, const TuningOptions& options,
+                                  bool kaldor, std::ostream& progress) {
+    const Floors floors = floorsOf(options, kaldor);
+    constexpr int ITERATIONS = 2000;
+    constexpr int ROUNDS = 3;
+    const auto ways = playedWays(machines, shipped);
+    const int all = options.runs * options.starts;
+    std::mutex found;
+    double bestCost = INFINITY;
+    BonusGameConfiguration best = shipped;
+    int done = 0;
+    runOnThreads(all, options.threads, [&](std::int64_t start) {
+        const auto run = static_cast<std::uint64_t>(start / options.starts);
+        Random random((options.seed + run) * 1'000'003 + static_cast<std::uint64_t>(start % options.starts));
+        BonusGameConfiguration odds = shipped;
+        Point x(DIMENSIONS);
+        for (double& axis : x) axis = 3 * random.uniform() - 1.5;
+        const auto cost = [&](const Point& point) {
+            setOdds(point, floors, odds);
+            return outsideBand(ways, odds, options);
+        };
+        // The simplex settles in narrow valleys: it sets out again from where it stopped, wide again.
+        for (int round = 0; round < ROUNDS; ++round)
+            for (const double size : {1.0, 0.3, 0.1, 0.03}) x = lowPointNear(cost, x, size, ITERATIONS);
+        const double mine = cost(x);
+        const std::scoped_lock lock(found);
+        if (mine < bestCost) {
+            bestCost = mine;
+            best = odds;
+        }
+        Spread spread;
+        outsideBand(ways, best, options, &spread);
+        progress << fmt::format("bonus-odds: {} of {} starts, best so far {:.2f} to {:.2f} %\n", ++done, all,
+                                100 * spread.lowest, 100 * spread.highest)
+                 << std::flush;
+    });
+    return best;
+}
+
+namespace {
 
 std::string listOf(const auto& values) {
     return fmt::format("[{}]", fmt::join(values, ", "));
@@ -244,29 +269,42 @@ double expectedPayback(const MachineRates& machine, const BonusGameConfiguration
     return paybackWith(machine, configuration, stepValues(configuration), gainedUsingMaxBet);
 }
 
-void runBonusTuning(const std::filesystem::path& dataFolder, const TuningOptions& options,
-                    std::ostream& out) {
+void runBonusTuning(const std::filesystem::path& dataFolder, const TuningOptions& options, std::ostream& out,
+                    std::ostream& progress) {
     const Casino casino(dataFolder, options.edition);
     const bool kaldor = casino.edition.constants.KALDOR_MODE_ON;
     const std::vector<MachineRates> machines = measureRates(dataFolder, options);
-    const BonusGameConfiguration found = search(machines, casino.appData.bonusGameConfiguration, options);
+    const BonusGameConfiguration found =
+        searchOdds(machines, casino.appData.bonusGameConfiguration, options, kaldor, progress);
 
     for (const auto& [machine, maxBet] : playedWays(machines, found))
         out << Json(Json::Object{
                         {"machine", machine->machine},
                         {"maxBet", maxBet},
+                        {"base", rounded(100 * machine->base, 2)},
+                        {"bonusGamesPerThousandSpins", rounded(1000 * machine->bonusGames, 3)},
                         {"was", rounded(100 * expectedPayback(*machine, casino.appData.bonusGameConfiguration,
                                                               maxBet),
                                         2)},
                         {"payback", rounded(100 * expectedPayback(*machine, found, maxBet), 2)}})
                    .dump()
             << '\n';
-    double reached = 1;
-    for (const double failure : found.probabilityOfFailureForGame1DependingOnStep) reached *= 1 - failure;
+    const auto& failures = found.probabilityOfFailureForGame1DependingOnStep;
+    const double fourPicks =
+        std::accumulate(failures.begin() + 1, failures.end(), 1.0,
+                        [](double reached, double failure) { return reached * (1 - failure); });
     int most = 0;
     for (const std::vector<double>& step : found.probabilityOfPayoutInPercentsDependingOnPayout)
         most += static_cast<int>(step.size());
-    out << Json(Json::Object{{"superBonusReached", rounded(reached, 5)}, {"mostSingleSceneWin", most}}).dump()
+    Spread spread;
+    outsideBand(playedWays(machines, found), found, options, &spread);
+    out << Json(Json::Object{{"superBonusReached", rounded((1 - failures.front()) * fourPicks, 5)},
+                             {"superBonusReachedInFourPicks", rounded(fourPicks, 5)},
+                             {"superBonusWon", rounded(1 - found.probabilityOfFailureForGame2, 3)},
+                             {"lowest", rounded(100 * spread.lowest, 2)},
+                             {"highest", rounded(100 * spread.highest, 2)},
+                             {"mostSingleSceneWin", most}})
+               .dump()
         << '\n';
     const std::filesystem::path file =
         dataFolder / "bonus_games" / (kaldor ? "kaldor.json" : "standard.json");

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,18 @@ struct TuningOptions {
     std::int64_t spins = 0;
     std::uint64_t seed = 1;
     int threads = 1;
-    /// The share of the five-pick games that must reach the super bonus. The more, the more the save is
-    /// worth.
-    double leastSuperBonusReached = 0.002;
-    /// Random points from which the search sets out.
+    /// The share of the five-pick games at the lowest bet that must reach the super bonus, and the share of
+    /// those that must win it. Unset, they are the edition's own: 5 % and 1 in 10 on the standard odds, 1 %
+    /// and 1 in 20 on the Kaldor odds, whose bonus games come more than twice as often.
+    std::optional<double> leastSuperBonusReached{};
+    std::optional<double> leastSuperBonusWon{};
+    /// Every machine should return within this band, in total bets, at the lowest bet and at the highest.
+    double lowest = 0.86;
+    double highest = 0.985;
+    /// Random points from which the search sets out, and how many times the whole search runs, each time
+    /// from other random points.
     int starts = 32;
+    int runs = 4;
     /// Write the odds found into the edition's file of bonus odds.
     bool write = false;
 };
@@ -45,8 +53,17 @@ std::vector<MachineRates> measureRates(const std::filesystem::path& dataFolder, 
 double expectedPayback(const MachineRates& machine, const BonusGameConfiguration& configuration,
                        bool gainedUsingMaxBet);
 
-/// Searches the pick games' odds under which the edition's classic machines return closest to 93 %, at the
-/// lowest and at the highest bet, and prints them with what each machine then returns.
-void runBonusTuning(const std::filesystem::path& dataFolder, const TuningOptions& options, std::ostream& out);
+/// Searches the pick games' odds that keep every machine within the band, or nearest to it, at the lowest
+/// and at the highest bet, and that meet the floors of the super bonus. Each finished start is told on
+/// `progress`, with the lowest and highest return of the best odds so far.
+BonusGameConfiguration searchOdds(const std::vector<MachineRates>& machines,
+                                  const BonusGameConfiguration& shipped, const TuningOptions& options,
+                                  bool kaldor, std::ostream& progress);
+
+/// Measures the rates, then searches the pick games' odds under which no classic machine of the edition
+/// falls outside the band, or falls outside it least, at the lowest and at the highest bet, and prints them
+/// with what each machine then returns. The progress goes to `progress`.
+void runBonusTuning(const std::filesystem::path& dataFolder, const TuningOptions& options, std::ostream& out,
+                    std::ostream& progress);
 
 }  // namespace slots::math

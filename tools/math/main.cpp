@@ -74,9 +74,25 @@ CLI::App* addBonusOdds(CLI::App& app, TuningOptions& options) {
         ->check(CLI::Range(1, MOST_THREADS));
     command
         ->add_option("--least-super-bonus", options.leastSuperBonusReached,
-                     "The share of the five-pick games that must reach the super bonus")
+                     "The share of the five-pick games at the lowest bet that must reach the super bonus. "
+                     "Default: 0.05, and 0.01 on the Kaldor odds")
+        ->check(CLI::Range(0.0, 1.0));
+    command
+        ->add_option("--least-super-bonus-won", options.leastSuperBonusWon,
+                     "The share of the super bonuses reached that must be won. Default: 0.1, and 0.05 on the "
+                     "Kaldor odds")
+        ->check(CLI::Range(0.0, 0.5));
+    command->add_option("--lowest", options.lowest, "The lowest return allowed, in total bets")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 1.0));
+    command->add_option("--highest", options.highest, "The highest return allowed, in total bets")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 1.0));
+    command
+        ->add_option("--runs", options.runs,
+                     "Whole searches, each from other random starts; the best is kept")
+        ->capture_default_str()
+        ->check(CLI::Range(1, MOST_THREADS));
     command->add_flag("--write", options.write,
                       "Write the odds into the edition's file instead of printing them");
     return command;
@@ -100,7 +116,7 @@ int main(int argc, char** argv) try {
     if (payback->parsed())
         runPayback(dataFolder, options, std::cout);
     else if (bonusOdds->parsed())
-        runBonusTuning(dataFolder, tuning, std::cout);
+        runBonusTuning(dataFolder, tuning, std::cout, std::cerr);
     else if (doubleGame->parsed())
         runDouble(dataFolder, doubleOptions, std::cout);
     else
