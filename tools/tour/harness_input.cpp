@@ -37,7 +37,8 @@ void Harness::touch(TouchPhase phase, Point at) {
 
 void Harness::press(const Target& target) {
     if (!target.name.empty()) waitForNode(target.name);
-    settle();
+    // Under an alert that holds the game, its effects wait for the answer.
+    if (!device_.dialogs.coversApp()) settle();
     touch(TouchPhase::began, locate(target));
 }
 
