@@ -65,11 +65,9 @@ void addPaper(Group& card, double height) {
 AlertPresenter::AlertPresenter(Stage& stage, platform::Dialogs& dialogs)
     : stage_(stage), dialogs_(dialogs), scope_(stage, Scope::Clock::device) {
     scope_.onFrame([this](Millis /*now*/) { update(); });
-    stage_.holdWhile([&dialogs] { return dialogs.coversApp(); });
 }
 
 AlertPresenter::~AlertPresenter() {
-    stage_.holdWhile(nullptr);
     if (view_) view_->removeSelf();
 }
 

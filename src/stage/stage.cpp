@@ -65,7 +65,7 @@ Stage::~Stage() {
 }
 
 void Stage::step() {
-    if (!held_ || !held_()) stepGame();
+    if (!isHeld()) stepGame();
     ++deviceFrame_;
     deviceScheduler_->runTimers();
     deviceScheduler_->runAnimations();

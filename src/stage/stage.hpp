@@ -48,6 +48,7 @@ public:
     void step();
     /// The game is held in every step that begins while `held` returns true. Empty: never.
     void holdWhile(std::function<bool()> held);
+    bool isHeld() const { return held_ && held_(); }
     void draw();
     void touch(const platform::TouchInput& input);
     void key(const platform::KeyInput& input);
