@@ -10,6 +10,7 @@
 #include "platform/clock.hpp"
 #include "platform/console.hpp"
 #include "platform/device.hpp"
+#include "platform/dialogs.hpp"
 #include "platform/platform.hpp"
 #include "scenes/routes/startup.hpp"
 #include "services/analytics/flurry_analytics_service.hpp"
@@ -101,6 +102,11 @@ Game::Game(platform::Platform& platform, GameOptions options)
     registerScenes(app);
     app.stage.setErrorListener([&listener = parts_->errorListener](const stage::UnhandledError& error) {
         listener.onUnhandledError(error);
+    });
+    // What stands for a screen of the device's own covers the app, which waits behind it as in the
+    // background.
+    app.stage.holdWhile([&parts = *parts_] {
+        return parts.app.platform.dialogs.coversApp() || parts.houseAdScreen.isPlaying();
     });
     app.scenes.gotoScene(STARTUP_SCENE, {});
     if (app.constants.CURRENT_ENVIRONMENT != Environment::Prd) showTestBanner(app);

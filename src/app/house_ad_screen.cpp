@@ -27,7 +27,7 @@ constexpr Box PROGRESS_BAR = Box::around({CW / 2, CH - 14}, {400, 5});
 
 }  // namespace
 
-HouseAdScreen::HouseAdScreen(App& app) : app_(app), scope_(app.stage) {
+HouseAdScreen::HouseAdScreen(App& app) : app_(app), scope_(app.stage, stage::Scope::Clock::device) {
     app_.platform.ads.setScreen(this);
 }
 

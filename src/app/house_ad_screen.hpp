@@ -7,13 +7,15 @@ namespace slots {
 
 struct App;
 
-/// Plays the house ad over the whole game, where a phone would show a network's video.
+/// Plays the house ad over the whole game, where a phone would show a network's video. It goes by the
+/// device's clock, so that it plays on while the game is held behind it.
 class HouseAdScreen : public platform::AdScreen {
 public:
     explicit HouseAdScreen(App& app);
     ~HouseAdScreen() override;
 
     void play(std::function<void(bool watchedToTheEnd)> onEnd) override;
+    bool isPlaying() const { return view_ != nullptr; }
 
 private:
     void addReel(const stage::ImageSheet& sheet, int reel);

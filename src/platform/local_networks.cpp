@@ -56,7 +56,7 @@ std::string ranking(std::int64_t playerScore) {
 void LocalSocialNetwork::login(const std::vector<std::string>& permissions, Listener listener) {
     listener_ = std::move(listener);
     if (std::error_code error; std::filesystem::exists(file_, error)) return reportLogin();
-    dialogs_.showAlert(
+    dialogs_.showScreen(
         {"Log in (local sample)",
          fmt::format("No real account is used. The game asks for: {}.", fmt::join(permissions, ", ")),
          {"Cancel", "Log in"}},
@@ -88,10 +88,10 @@ void LocalSocialNetwork::request(const std::string& path, const std::string& /*m
 
 void LocalSocialNetwork::showDialog(const std::string& name, const Json& parameters) {
     if (name == "feed") {
-        return dialogs_.showAlert({"Share (local sample)",
-                                   textOf(parameters, "caption") + "\n" + textOf(parameters, "description"),
-                                   {"Cancel", "Post"}},
-                                  [this](std::size_t /*button*/) { report({.type = Type::dialog}); });
+        return dialogs_.showScreen({"Share (local sample)",
+                                    textOf(parameters, "caption") + "\n" + textOf(parameters, "description"),
+                                    {"Cancel", "Post"}},
+                                   [this](std::size_t /*button*/) { report({.type = Type::dialog}); });
     }
     std::vector<std::string> names;
     std::string response = "success?request=1";
@@ -99,12 +99,12 @@ void LocalSocialNetwork::showDialog(const std::string& name, const Json& paramet
         response += fmt::format("&Recipient{}={}", names.size(), known.id);
         names.emplace_back(known.name);
     }
-    dialogs_.showAlert({"Invite friends (local sample)",
-                        fmt::format("{}\nTo: {}", textOf(parameters, "message"), fmt::join(names, ", ")),
-                        {"Cancel", "Invite"}},
-                       [this, response](std::size_t button) {
-                           report({.type = Type::dialog, .response = button == 1 ? response : ""});
-                       });
+    dialogs_.showScreen({"Invite friends (local sample)",
+                         fmt::format("{}\nTo: {}", textOf(parameters, "message"), fmt::join(names, ", ")),
+                         {"Cancel", "Invite"}},
+                        [this, response](std::size_t button) {
+                            report({.type = Type::dialog, .response = button == 1 ? response : ""});
+                        });
 }
 
 void LocalSocialNetwork::report(SocialEvent event) {
@@ -143,10 +143,10 @@ void LocalGameNetwork::showLeaderboards(Callback onDismissed) {
             if (const auto* score = entry.getIf<std::int64_t>())
                 boards.push_back("Best " + category + ranking(*score));
     }
-    dialogs_.showAlert({"Leaderboards (local sample)",
-                        boards.empty() ? "No scores yet." : fmt::format("{}", fmt::join(boards, "\n\n")),
-                        {"Done"}},
-                       [onDismissed = std::move(onDismissed)](std::size_t /*button*/) { onDismissed(); });
+    dialogs_.showScreen({"Leaderboards (local sample)",
+                         boards.empty() ? "No scores yet." : fmt::format("{}", fmt::join(boards, "\n\n")),
+                         {"Done"}},
+                        [onDismissed = std::move(onDismissed)](std::size_t /*button*/) { onDismissed(); });
 }
 
 }  // namespace slots::platform

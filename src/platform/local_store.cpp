@@ -139,7 +139,7 @@ void LocalStore::showPurchaseSheet(const std::string& productId) {
     const Alert sheet{fmt::format("{}: {}", product.title, product.localizedPrice),
                       "This is a local sample store.\nNo money is charged.",
                       {"Cancel", "Buy"}};
-    dialogs_.showAlert(sheet, [this, productId](std::size_t button) {
+    dialogs_.showScreen(sheet, [this, productId](std::size_t button) {
         report(button == 1 ? charge(productId) : Transaction{TransactionState::cancelled, productId});
     });
 }

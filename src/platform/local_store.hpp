@@ -22,7 +22,7 @@ public:
     void init(Listener listener) override;
     bool canLoadProducts() const override { return true; }
     bool canMakePurchases() const override { return true; }
-    /// Its sheet is a dialog of the app's own.
+    /// Its sheet covers the app without leaving it, so no resume follows.
     bool sheetLeavesTheApp() const override { return false; }
 
     void loadProducts(const std::vector<std::string>& ids,

@@ -63,7 +63,7 @@ void addPaper(Group& card, double height) {
 }  // namespace
 
 AlertPresenter::AlertPresenter(Stage& stage, platform::Dialogs& dialogs)
-    : stage_(stage), dialogs_(dialogs), scope_(stage) {
+    : stage_(stage), dialogs_(dialogs), scope_(stage, Scope::Clock::device) {
     scope_.onFrame([this](Millis /*now*/) { update(); });
 }
 

@@ -15,7 +15,7 @@ inline std::string alertButtonName(const std::string& label) {
 }
 
 /// Shows the device's alerts in the stage's system layer, one after another, and keeps every touch from the
-/// game while one is up.
+/// game while one is up. They go by the device's clock, so they also come and go while the game is held.
 class AlertPresenter {
 public:
     AlertPresenter(Stage& stage, platform::Dialogs& dialogs);

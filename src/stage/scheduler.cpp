@@ -9,9 +9,8 @@ namespace slots::stage {
 template <class Signature>
 class Scheduler::ClockJob : public Job {
 public:
-    ClockJob(const Stage& stage, std::function<Signature> callback)
-        : bornAt(stage.now()),
-          callback_(std::make_shared<const std::function<Signature>>(std::move(callback))) {}
+    ClockJob(Millis now, std::function<Signature> callback)
+        : bornAt(now), callback_(std::make_shared<const std::function<Signature>>(std::move(callback))) {}
 
     bool mayRun(Millis now) const { return isActive() && now > bornAt; }
 
@@ -29,8 +28,8 @@ private:
 
 class Scheduler::Timer : public ClockJob<void()> {
 public:
-    Timer(const Stage& stage, Millis period, Callback tick, int count)
-        : ClockJob(stage, std::move(tick)), period_(period), count_(count) {}
+    Timer(Millis now, Millis period, Callback tick, int count)
+        : ClockJob(now, std::move(tick)), period_(period), count_(count) {}
 
     Millis deadline() const {
         const auto ticks = static_cast<double>(ticks_);
@@ -57,8 +56,8 @@ private:
 
 class Scheduler::Animation : public ClockJob<void(double)> {
 public:
-    Animation(const Stage& stage, Millis time, std::function<void(double)> apply, TweenOptions options)
-        : ClockJob(stage, std::move(apply)), time_(time), options_(options) {}
+    Animation(Millis now, Millis time, std::function<void(double)> apply, TweenOptions options)
+        : ClockJob(now, std::move(apply)), time_(time), options_(options) {}
 
     void run(Millis now) {
         const Millis elapsed = now - bornAt - options_.delay;
@@ -87,25 +86,25 @@ public:
 Scheduler::~Scheduler() = default;
 
 std::shared_ptr<Job> Scheduler::addTimer(Millis period, Callback tick, int count) {
-    return timers_.emplace_back(std::make_shared<Timer>(stage_, period, std::move(tick), count));
+    return timers_.emplace_back(std::make_shared<Timer>(now(), period, std::move(tick), count));
 }
 
 std::shared_ptr<Job> Scheduler::addAnimation(Millis time, std::function<void(double)> apply,
                                              TweenOptions options) {
-    return animations_.emplace_back(std::make_shared<Animation>(stage_, time, std::move(apply), options));
+    return animations_.emplace_back(std::make_shared<Animation>(now(), time, std::move(apply), options));
 }
 
 std::shared_ptr<Job> Scheduler::addFrameListener(std::function<bool(Millis)> listener) {
-    return frameListeners_.emplace_back(std::make_shared<FrameListener>(stage_, std::move(listener)));
+    return frameListeners_.emplace_back(std::make_shared<FrameListener>(now(), std::move(listener)));
 }
 
 void Scheduler::runTimers() {
-    const Millis now = stage_.now();
+    const Millis time = now();
     while (true) {
         // The list is in the order of creation, so the first of equal deadlines wins.
         Timer* next = nullptr;
         for (const auto& timer : timers_) {
-            if (!timer->mayRun(now) || timer->deadline() > now + TIME_TOLERANCE) continue;
+            if (!timer->mayRun(time) || timer->deadline() > time + TIME_TOLERANCE) continue;
             if (!next || timer->deadline() + TIME_TOLERANCE < next->deadline()) next = timer.get();
         }
         if (!next) break;
@@ -124,11 +123,11 @@ void Scheduler::runFrameListeners() {
 
 template <class T>
 void Scheduler::runEach(std::vector<std::shared_ptr<T>>& jobs, const char* kind) {
-    const Millis now = stage_.now();
+    const Millis time = now();
     // By index, since callbacks add to the list.
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         T& job = *jobs[i];
-        if (job.mayRun(now)) stage_.guarded(kind, [&] { job.run(now); });
+        if (job.mayRun(time)) stage_.guarded(kind, [&] { job.run(time); });
     }
     std::erase_if(jobs, [](const auto& job) { return !job->isActive(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,11 +12,14 @@
 
 namespace slots::stage {
 
-/// Drives the jobs that go by the clock. A job never runs in the step in which it was added.
+/// Drives the jobs that go by one of the stage's clocks, which counts `frame`. A job never runs in the step
+/// in which it was added.
 class Scheduler {
 public:
-    explicit Scheduler(Stage& stage) : stage_(stage) {}
+    Scheduler(Stage& stage, const std::int64_t& frame) : stage_(stage), frame_(frame) {}
     ~Scheduler();
+
+    Millis now() const { return FRAME_TIME * static_cast<double>(frame_); }
 
     /// `count` 0 is endless.
     std::shared_ptr<Job> addTimer(Millis period, Callback tick, int count);
@@ -38,6 +42,7 @@ private:
     void runEach(std::vector<std::shared_ptr<T>>& jobs, const char* kind);
 
     Stage& stage_;
+    const std::int64_t& frame_;
     std::vector<std::shared_ptr<Timer>> timers_;
     std::vector<std::shared_ptr<Animation>> animations_;
     std::vector<std::shared_ptr<FrameListener>> frameListeners_;

@@ -50,7 +50,10 @@ private:
 
 }  // namespace
 
-Scope::Scope(Stage& stage, Scope* parent) : stage_(stage), parent_(parent) {
+Scope::Scope(Stage& stage, Clock clock)
+    : stage_(stage), scheduler_(clock == Clock::device ? *stage.deviceScheduler_ : *stage.scheduler_) {}
+
+Scope::Scope(Stage& stage, Scope* parent) : stage_(stage), scheduler_(parent->scheduler_), parent_(parent) {
     parent->children_.push_back(this);
 }
 
@@ -76,7 +79,7 @@ void Scope::cancelAll() {
 }
 
 Millis Scope::now() const {
-    return stage_.now();
+    return scheduler_.now();
 }
 
 Handle Scope::after(Millis delay, Callback callback) {
@@ -88,7 +91,7 @@ Handle Scope::wait(Millis delay) {
 }
 
 Handle Scope::every(Millis period, Callback tick, int count) {
-    return own(stage_.scheduler_->addTimer(period, std::move(tick), count));
+    return own(scheduler_.addTimer(period, std::move(tick), count));
 }
 
 Handle Scope::tween(NodePtr node, TweenTarget target, Millis time, TweenOptions options) {
@@ -96,7 +99,7 @@ Handle Scope::tween(NodePtr node, TweenTarget target, Millis time, TweenOptions 
 }
 
 Handle Scope::animate(Millis time, std::function<void(double)> apply, TweenOptions options) {
-    return own(stage_.scheduler_->addAnimation(time, std::move(apply), options));
+    return own(scheduler_.addAnimation(time, std::move(apply), options));
 }
 
 Handle Scope::blink(NodePtr node, Millis period) {
@@ -112,14 +115,14 @@ Handle Scope::play(SpritePtr sprite) {
 }
 
 Handle Scope::onFrame(std::function<void(Millis)> listener) {
-    return own(stage_.scheduler_->addFrameListener([listener = std::move(listener)](Millis time) {
+    return own(scheduler_.addFrameListener([listener = std::move(listener)](Millis time) {
         listener(time);
         return false;
     }));
 }
 
 Handle Scope::until(std::function<bool()> condition) {
-    return own(stage_.scheduler_->addFrameListener(
+    return own(scheduler_.addFrameListener(
         [condition = std::move(condition)](Millis /*time*/) { return condition(); }));
 }
 

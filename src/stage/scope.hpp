@@ -14,6 +14,8 @@
 
 namespace slots::stage {
 
+class Scheduler;
+
 /// Owns timers, tweens, frame listeners, tasks and pending answers, and cancels them when it ends. Nothing
 /// started here runs or completes inside the call that starts it, tasks aside. A callback may cancel, replace
 /// or destroy anything, itself and its scope included.
@@ -21,12 +23,18 @@ class Scope {
 public:
     static constexpr int ENDLESS = 0;
 
-    explicit Scope(Stage& stage) : stage_(stage) {}
+    /// Which of the stage's clocks the scope goes by.
+    enum class Clock {
+        game,    ///< stands still while the game is held
+        device,  ///< for what the device itself shows, which moves on while the game is held
+    };
+
+    explicit Scope(Stage& stage, Clock clock = Clock::game);
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
     ~Scope();
 
-    /// A scope for one part of a screen: cancelled with this one, or alone.
+    /// A scope for one part of a screen, on the same clock: cancelled with this one, or alone.
     Scope child() { return Scope(stage_, this); }
     /// Cancels everything here and in the child scopes. The scope can be used again.
     void cancelAll();
@@ -75,6 +83,7 @@ private:
     const std::shared_ptr<bool>& token();
 
     Stage& stage_;
+    Scheduler& scheduler_;
     Scope* parent_ = nullptr;
     std::vector<Scope*> children_;
     std::vector<std::shared_ptr<Job>> jobs_;

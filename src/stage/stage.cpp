@@ -49,7 +49,8 @@ Stage::Stage(platform::Renderer& renderer, CallQueue& answers, Scaling scaling)
       answers_(answers),
       scaling_(scaling),
       canvas_(std::make_unique<Canvas>(renderer)),
-      scheduler_(std::make_unique<Scheduler>(*this)),
+      scheduler_(std::make_unique<Scheduler>(*this, frame_)),
+      deviceScheduler_(std::make_unique<Scheduler>(*this, deviceFrame_)),
       root_(std::make_shared<Group>()),
       touches_(std::make_unique<TouchRouter>(*this)),
       scenes_(std::make_unique<SceneManager>(*this, *root_)),
@@ -64,6 +65,18 @@ Stage::~Stage() {
 }
 
 void Stage::step() {
+    if (!isHeld()) stepGame();
+    ++deviceFrame_;
+    deviceScheduler_->runTimers();
+    deviceScheduler_->runAnimations();
+    deviceScheduler_->runFrameListeners();
+}
+
+void Stage::holdWhile(std::function<bool()> held) {
+    held_ = std::move(held);
+}
+
+void Stage::stepGame() {
     scenes_->settle();
     ++frame_;
     for (const Callback& answer : answers_.take()) guarded("an answer of the device", answer);

@@ -33,6 +33,10 @@ struct UnhandledError {
 ///
 /// One step runs the device's answers, then timers, tweens, sprites and frame listeners. Every callback is
 /// guarded: an exception ends only that callback, and goes to the error listener.
+///
+/// While the game is held, as under a screen of the device's own, a step leaves the game as it is: its clock,
+/// the device's answers and everything on the game's clock wait. Only what goes by the device's clock moves
+/// on.
 class Stage {
 public:
     Stage(platform::Renderer& renderer, CallQueue& answers, Scaling scaling);
@@ -40,8 +44,11 @@ public:
     Stage& operator=(const Stage&) = delete;
     ~Stage();
 
-    /// Advances the game by `FRAME_TIME`.
+    /// Advances the game, unless it is held, and the device's clock by `FRAME_TIME`.
     void step();
+    /// The game is held in every step that begins while `held` returns true. Empty: never.
+    void holdWhile(std::function<bool()> held);
+    bool isHeld() const { return held_ && held_(); }
     void draw();
     void touch(const platform::TouchInput& input);
     void key(const platform::KeyInput& input);
@@ -58,6 +65,8 @@ public:
     /// Game time since launch.
     Millis now() const { return FRAME_TIME * static_cast<double>(frame_); }
     std::int64_t frame() const { return frame_; }
+    /// The time of the device's clock, which runs on while the game is held.
+    Millis deviceNow() const { return FRAME_TIME * static_cast<double>(deviceFrame_); }
 
     SceneManager& scenes() { return *scenes_; }
     /// Exits and destroys all scenes. Call it before destroying the services that they use.
@@ -101,15 +110,19 @@ private:
     void reportCurrentException(const char* kind);
     void leaveCallback();
     void advanceSprites();
+    void stepGame();
 
     platform::Renderer& renderer_;
     CallQueue& answers_;
     Scaling scaling_;
     std::int64_t frame_ = 0;
+    std::int64_t deviceFrame_ = 0;
+    std::function<bool()> held_;
     int depth_ = 0;
     std::function<void(const UnhandledError&)> errorListener_;
     std::unique_ptr<Canvas> canvas_;
     std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<Scheduler> deviceScheduler_;
     GroupPtr root_;
     std::unique_ptr<TouchRouter> touches_;
     std::unique_ptr<SceneManager> scenes_;

@@ -174,5 +174,34 @@ TEST_F(Scopes, AnErrorInAnInnerTaskReachesTheErrorListener) {
     EXPECT_EQ(events(), "error: boom");
 }
 
+TEST_F(Scopes, AHeldGameWaitsWhileTheDeviceClockGoesOn) {
+    bool held = false;
+    stage.holdWhile([&] { return held; });
+    const NodePtr node = top.addGroup();
+    scope.tween(node, {.alpha = 0}, 100ms);
+    scope.every(50ms, noting("game tick"), 2);
+    Scope device(stage, Scope::Clock::device);
+    device.every(50ms, noting("device tick"), 2);
+    run(50ms);
+    EXPECT_EQ(events(), "game tick, device tick");
+
+    held = true;
+    answers.post(noting("answer"));
+    const Millis then = stage.now();
+    const double alpha = node->alpha;
+    for (int frame = 0; frame < 60; ++frame) stage.step();
+    EXPECT_EQ(events(), "device tick");
+    EXPECT_EQ(stage.now(), then);
+    EXPECT_EQ(node->alpha, alpha);
+
+    // It goes on from where it stood, without catching up.
+    held = false;
+    stage.step();
+    EXPECT_EQ(events(), "answer");
+    run(50ms);
+    EXPECT_EQ(events(), "game tick");
+    EXPECT_EQ(node->alpha, 0);
+}
+
 }  // namespace
 }  // namespace slots::stage

@@ -100,8 +100,8 @@ public:
     std::vector<std::string> texts();
     bool seesText(std::string_view part);
 
-    // A touch waits for its node to show and for scene effects to end, then lands on the node's centre. So it
-    // goes to whatever lies on top there, as a player's would.
+    // A touch waits for its node to show and for scene effects to end (but not while the game is held), then
+    // lands on the node's centre. So it goes to whatever lies on top there, as a player's would.
     void tap(const Target& target);
     void hold(const Target& target, Millis time);
     void drag(const Target& from, const Target& to, Millis time = 300ms);

@@ -37,7 +37,8 @@ void Harness::touch(TouchPhase phase, Point at) {
 
 void Harness::press(const Target& target) {
     if (!target.name.empty()) waitForNode(target.name);
-    settle();
+    // Under a screen of the device's own, the game's effects wait for it to go.
+    if (!app().stage.isHeld()) settle();
     touch(TouchPhase::began, locate(target));
 }
 

@@ -118,9 +118,9 @@ void FileMail::compose(const MailMessage& message) {
             file = folder_ / fmt::format("message-{}.eml", number);
         }
         writeWholeFile(file, mailText(message));
-        dialogs_.showAlert({"Message saved", "Open it in your mail program to send it:\n" + file.string()});
+        dialogs_.showScreen({"Message saved", "Open it in your mail program to send it:\n" + file.string()});
     } catch (const std::runtime_error& error) {
-        dialogs_.showAlert({"Message not saved", error.what()});
+        dialogs_.showScreen({"Message not saved", error.what()});
     }
 }
 

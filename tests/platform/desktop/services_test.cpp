@@ -152,6 +152,7 @@ TEST_F(DesktopServices, MailCarriesItsAttachmentAndNoSmuggledHeader) {
     Dialogs dialogs(calls);
     FileMail(root, dialogs)
         .compose({"help@example.org", "Hi\r\nBcc: x", "Body", {{root / "user_save.txt", "a/b"}}});
+    EXPECT_TRUE(dialogs.coversApp());  // in place of the device's composer
     const auto text = readWholeFile(root / "message-1.eml").value_or("");
     EXPECT_THAT(text, testing::AllOf(HasSubstr("To: help@example.org\r\n"), HasSubstr("\r\n\r\nQm9keQ==\r\n"),
                                      HasSubstr("\r\n\r\ne30=\r\n"), testing::Not(HasSubstr("Bcc"))));

@@ -4,6 +4,10 @@
 #include "scenes/routes/bonus_result.hpp"
 #include "scenes/routes/free_spins.hpp"
 #include "scenes/routes/jackpot.hpp"
+#include "stage/alert_presenter.hpp"
+#include "stage/scope.hpp"
+#include "stage/stage.hpp"
+#include "tour/classic_play.hpp"
 #include "tour/machine_play.hpp"
 
 namespace slots {
@@ -78,6 +82,51 @@ TEST(Sharing, EachShareButtonLogsInAndPostsItsWinWithTheStoreLinkOfThePlatform) 
         EXPECT_EQ(game.device().analytics.count(each.event), 1);
         EXPECT_TRUE(game.user().settings.connectedToFb);
     }
+}
+
+TEST(Sharing, TheLogInAndThePostHoldTheGameUntilEachIsAnswered) {
+    Harness game(
+        {.edition = "tarvik", .level = 30, .balance = Credits{5000}, .blankScenes = {"scenes.lobby"}});
+    game.enterMachine("kolobok");
+    tour::machine_play::force(game, tour::classic_play::NO_WIN, 100);
+    const auto& state = viewOf(game).state;
+    stage::Stage& stage = game.app().stage;
+    stage::Scope probe(stage);
+    int ticks = 0;
+    probe.every(100ms, [&] { ++ticks; });
+    const auto spins = [&] { return game.user().totalSpins; };
+    game.hold("spinBtn", 600ms);
+    game.waitUntil([&] { return state.autoSpinModeOn && spins() >= 2; }, "auto spin");
+
+    // An alert of the app's own leaves the game running.
+    game.app().platform.dialogs.showAlert({"Plain alert", "", {"OK"}});
+    std::int64_t before = spins();
+    game.wait(10s);
+    EXPECT_GT(spins(), before);
+    game.answerAlert("OK");
+
+    game.showOverlay(JACKPOT_OVERLAY.with({viewOf(game).machine->logicalName, 1'234'567, [](Millis) {}}));
+    game.wait(2s);
+    game.tap("shareBtn");
+    for (const auto& [title, button] :
+         {std::pair{"Log in (local sample)", "Log in"}, {"Share (local sample)", "Post"}}) {
+        SCOPED_TRACE(title);
+        EXPECT_EQ(game.waitForAlert().title, title);
+        before = spins();
+        const Millis now = stage.now();
+        const int ticked = ticks;
+        game.wait(20s);
+        EXPECT_EQ(spins(), before);
+        EXPECT_EQ(stage.now(), now);
+        EXPECT_EQ(ticks, ticked);
+        EXPECT_TRUE(game.sees(stage::alertButtonName(button)));
+        game.answerAlert(button);
+    }
+    before = spins();
+    game.waitUntil([&] { return spins() > before + 1; }, "auto spin to go on");
+    EXPECT_TRUE(state.autoSpinModeOn);
+    EXPECT_EQ(game.overlay(), "");
+    EXPECT_EQ(game.device().socialNetwork.dialogParameters.size(), 1U);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "services/shared_state.hpp"
 #include "services/store/video_ad_service.hpp"
+#include "stage/stage.hpp"
+#include "tour/classic_play.hpp"
 #include "tour/harness.hpp"
 #include "widgets/bitmap_counter_widget.hpp"
 
@@ -138,6 +140,25 @@ TEST(VideoAd, PaysInAMachineAndAfterItsSceneHasGone) {
     leaving.app().videoAdsService->displayAd();
     leaving.wait(7s);
     EXPECT_EQ(leaving.user().balance, 6000);
+}
+
+TEST(VideoAd, AutoSpinWaitsBehindTheAdAndGoesOnAfterIt) {
+    Harness game(withAds());
+    game.answerAlert("No, thanks");
+    game.enterMachine("kolobok");
+    tour::machine_play::force(game, tour::classic_play::NO_WIN, 100);
+    game.hold("spinBtn", 600ms);
+    game.waitUntil([&] { return game.user().totalSpins >= 2; }, "auto spin");
+    game.app().videoAdsService->displayAd();
+    game.waitForNode("houseAd");
+    const std::int64_t spins = game.user().totalSpins;
+    const Millis now = game.app().stage.now();
+    game.wait(4s);
+    EXPECT_TRUE(game.sees("houseAd"));
+    EXPECT_EQ(game.user().totalSpins, spins);
+    EXPECT_EQ(game.app().stage.now(), now);
+    game.waitUntil([&] { return game.user().totalSpins > spins + 1; }, "auto spin after the ad");
+    EXPECT_FALSE(game.sees("houseAd"));
 }
 
 TEST(VideoAd, TheReviewTeamIsAlwaysAskedAndNeverPaid) {
