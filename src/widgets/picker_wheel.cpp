@@ -66,7 +66,9 @@ void PickerWheel::setLabels(int count, int value) {
 }
 
 int PickerWheel::value() const {
-    const auto index = static_cast<int>((startValue_ - 1 - std::lround(offset_ / ROW_HEIGHT)) % count());
+    // Halfway between two rows the lower number is the nearer one.
+    const auto rows = static_cast<long>(std::floor(offset_ / ROW_HEIGHT + 0.5));
+    const auto index = static_cast<int>((startValue_ - 1 - rows) % count());
     return (index + count()) % count() + 1;
 }
 

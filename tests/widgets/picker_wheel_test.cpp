@@ -195,6 +195,23 @@ TEST_F(PickerWheelTest, ReportsOnlyWhileSwitchedOnAndNeverInItsFirstFrame) {
     touch(stage::TouchPhase::ended, {240, 160 + 60});
 }
 
+// Half a row from two numbers, the drum reads the lower of the two, whichever way it was turned.
+TEST_F(PickerWheelTest, HalfwayBetweenTwoNumbersTheLowerIsNearest) {
+    PickerWheel& drum = addWheel(20, 10);
+    drum.setEnableCallback(true);
+    run();
+    touch(stage::TouchPhase::began, {240, 160});
+    touch(stage::TouchPhase::moved, {240, 160 - ROW / 2});
+    run();
+    EXPECT_EQ(drum.value(), 10) << "halfway to 11";
+    EXPECT_THAT(reported, IsEmpty());
+    touch(stage::TouchPhase::moved, {240, 160 + ROW / 2});
+    run();
+    EXPECT_EQ(drum.value(), 9) << "halfway to 9";
+    EXPECT_THAT(reported, ElementsAre(9));
+    touch(stage::TouchPhase::ended, {240, 160 + ROW / 2});
+}
+
 TEST_F(PickerWheelTest, AShiftOfNoRowsLeavesTheDrumToWhatItIsDoing) {
     PickerWheel& drum = addWheel(20, 10);
     drum.setEnableCallback(true);
