@@ -14,8 +14,8 @@ namespace {
 // The search must meet the floors of the super bonus and keep every machine within the band that it is given,
 // at either bet, and keep every table one that the games can play and that lets a single-scene game pay 200.
 // The rates that a few spins learn depend on the shipped odds, which draw from the same stream, and a few
-// starts on them find a band wider than the shipped one: this band leaves room for both, and odds that no
-// search chose fall far outside it.
+// starts on them find a band wider than the shipped one. This band leaves room for both, while a search that
+// aims at one return, as for the distance from 93 %, leaves a machine above it.
 TEST(BonusTuning, FindsOddsWithinTheBandThatMeetTheFloors) {
     const std::filesystem::path data = platform::defaultResourceFolder() / "data";
     const TuningOptions options{.edition = "tarvik",
